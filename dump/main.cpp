@@ -1,0 +1,3 @@
+#include "dump/run.h"
+
+int main(int argc, char** argv) { return dump_main(argc, argv); }

@@ -1,0 +1,8 @@
+#pragma once
+#include "dump/format_model.h"
+
+// Applies every format_spec to one block (ctl.block_size bytes at
+// ctl.cur_address); cur_address is unchanged on return.
+void render_block(dump_ctl& ctl, const unsigned char* block);
+// Prints the %_A group once with the end offset, after the input has ended.
+void print_end_line(dump_ctl& ctl);

@@ -1,0 +1,52 @@
+#include "dump/run.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "build_config.h"
+#include "dump/format_model.h"
+#include "dump/layouts.h"
+#include "dump/options.h"
+#include "dump/reader.h"
+#include "dump/render.h"
+#include "dump/rewrite.h"
+#include "lib/closeout.h"
+#include "lib/colors.h"
+#include "lib/messages.h"
+#include "lib/output.h"
+
+int dump_main(int argc, char** argv) {
+    dump_ctl ctl;
+
+    std::setlocale(LC_ALL, "");
+    bindtextdomain(QUILLET_TEXT_DOMAIN, QUILLET_LOCALEDIR);
+    textdomain(QUILLET_TEXT_DOMAIN);
+    // Registered before anything is written, so that help, version, usage
+    // errors and fatal messages all end through the output check.
+    std::atexit(close_output_check);
+    std_out().set_terminal(isatty(STDOUT_FILENO) == 1);
+
+    if (std::strcmp(program_invocation_short_name, "ql") == 0) add_layout(ctl, LAYOUT_CANONICAL);
+
+    int color_mode = COLOR_MODE_UNDEF;
+    int first_file = handle_options(ctl, argc, argv, color_mode);
+    if (ctl.specs.empty()) add_layout(ctl, LAYOUT_DEFAULT);
+
+    // Color specifiers are read only when colors are wanted, so the
+    // decision comes before the model is completed.
+    color_ctl_init("quillet", color_mode);
+    size_formats(ctl);
+    rewrite_formats(ctl);
+
+    {
+        block_reader reader(ctl, argv + first_file, argc - first_file);
+        while (const unsigned char* block = reader.read_block()) {
+            render_block(ctl, block);
+            std_out().flush_if_terminal();
+        }
+    }
+    print_end_line(ctl);
+    return ctl.exit_status;
+}

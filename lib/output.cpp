@@ -1,0 +1,84 @@
+#include "lib/output.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <unistd.h>
+
+#include "lib/alloc.h"
+
+output_buffer& std_out() {
+    alignas(output_buffer) static unsigned char raw[sizeof(output_buffer)];
+    static output_buffer* instance = new (raw) output_buffer();
+    return *instance;
+}
+
+bool output_buffer::flush() {
+    const char* p = buf_;
+    bool ok = true;
+    if (!failed_) {
+        while (p < cur_) {
+            ssize_t n = ::write(STDOUT_FILENO, p, static_cast<size_t>(cur_ - p));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                failed_ = true;
+                ok = false;
+                break;
+            }
+            p += n;
+        }
+    }
+    // After a failure the rest is dropped, as a stream drops what it cannot
+    // write; the failure is reported once, at exit.
+    cur_ = buf_;
+    if (big_ && cur_ == buf_) {
+        std::free(big_);
+        big_ = nullptr;
+        buf_ = cur_ = storage_;
+        end_ = storage_ + capacity;
+    }
+    return ok;
+}
+
+void output_buffer::make_room(size_t n) {
+    flush();
+    if (static_cast<size_t>(end_ - cur_) >= n) return;
+    // One reservation larger than the buffer (a huge field width, say).
+    big_ = static_cast<char*>(alloc_bytes(n));
+    buf_ = cur_ = big_;
+    end_ = big_ + n;
+}
+
+void output_buffer::write_slow(const char* data, size_t n) {
+    while (n > 0) {
+        if (cur_ == end_) flush();
+        size_t room = static_cast<size_t>(end_ - cur_);
+        size_t k = n < room ? n : room;
+        std::memcpy(cur_, data, k);
+        cur_ += k;
+        data += k;
+        n -= k;
+    }
+}
+
+void output_buffer::printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    size_t room = static_cast<size_t>(end_ - cur_);
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(cur_, room, format, args);
+    va_end(args);
+    if (n < 0) {
+        va_end(again);
+        return;
+    }
+    if (static_cast<size_t>(n) >= room) {
+        char* p = reserve(static_cast<size_t>(n) + 1);
+        std::vsnprintf(p, static_cast<size_t>(n) + 1, format, again);
+    }
+    va_end(again);
+    cur_ += n;
+}

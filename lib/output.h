@@ -1,0 +1,62 @@
+#pragma once
+// One buffered writer over standard output. Every byte the program prints on
+// standard output goes through it; it is flushed and checked once at exit
+// (see closeout.h), and after every block when standard output is a terminal.
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+class output_buffer {
+public:
+    static constexpr size_t capacity = 1 << 18;
+
+    // Room for at least n more bytes; the caller writes through the pointer
+    // and then calls commit() with the end of what it wrote.
+    char* reserve(size_t n) {
+        if (static_cast<size_t>(end_ - cur_) < n) make_room(n);
+        return cur_;
+    }
+    void commit(char* new_cur) { cur_ = new_cur; }
+
+    void write(const char* data, size_t n) {
+        if (static_cast<size_t>(end_ - cur_) < n) {
+            write_slow(data, n);
+            return;
+        }
+        std::memcpy(cur_, data, n);
+        cur_ += n;
+    }
+    void write(std::string_view s) { write(s.data(), s.size()); }
+    void put(char c) { *reserve(1) = c; ++cur_; }
+    // printf-style formatting straight into the buffer.
+    void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    // Writes out what is buffered. Returns false on a write error; the error
+    // code is kept in errno and remembered (see failed()).
+    bool flush();
+    // Flushes when standard output is a terminal, so interactive use shows
+    // each line as it comes.
+    void flush_if_terminal() {
+        if (terminal_ && cur_ != buf_) flush();
+    }
+    void set_terminal(bool on) { terminal_ = on; }
+
+    // An earlier write failed: the analogue of a stream's error indicator.
+    bool failed() const { return failed_; }
+
+private:
+    void make_room(size_t n);
+    void write_slow(const char* data, size_t n);
+
+    char* buf_ = storage_;
+    char* cur_ = storage_;
+    char* end_ = storage_ + capacity;
+    char* big_ = nullptr;  // grown buffer for a single oversized reservation
+    bool terminal_ = false;
+    bool failed_ = false;
+    alignas(64) char storage_[capacity];
+};
+
+// The writer for standard output. Never destroyed, so that it stays usable
+// in exit handlers.
+output_buffer& std_out();

@@ -1,1 +1,1 @@
-// placeholder
+// Placeholder until the color library lands.

@@ -81,7 +81,7 @@ struct format_case {
 };
 
 TEST(Options, FormatsInCommandLineOrder) {
-    const std::string file = testing::TempDir() + "options_test_formats";
+    const std::string file = testing::TempDir() + "options_test_formats." + std::to_string(getpid());
     {
         std::ofstream out(file);
         out << "\"%08.8_ax\"\n# comment\n\n  4/1 \"%02x\" \"\\n\"\n";
@@ -192,7 +192,6 @@ struct error_case {
 
 TEST(OptionsDeathTest, Refused) {
     const std::string name = "^[^:]+: ";
-    const std::string missing = testing::TempDir() + "options_test_missing";
     const error_case cases[] = {
         {{"-L="}, name + "unsupported color mode: ''\n$"},
         {{"--color="}, name + "unsupported color mode: ''\n$"},
@@ -235,7 +234,7 @@ TEST(OptionsDeathTest, Refused) {
 // returns what was written there. The child ends with exit status 0 and
 // writes nothing on standard error.
 std::string output_of(const std::vector<std::string>& args) {
-    const std::string file = testing::TempDir() + "options_test_stdout";
+    const std::string file = testing::TempDir() + "options_test_stdout." + std::to_string(getpid());
     std::remove(file.c_str());
     EXPECT_EXIT(
         {

@@ -348,28 +348,27 @@ TEST_F(Reader, Squeezing) {
 }
 
 TEST_F(Reader, SqueezingAcrossManyReads) {
-    // Runs of equal blocks of an odd size over several megabytes, so that
-    // blocks and runs straddle every refill of the reader's buffer.
-    const size_t bs = 7, blocks = 600000;
+    // Runs of equal blocks of an odd size and of varying lengths over
+    // several megabytes, so that blocks and runs straddle every refill of
+    // the reader's buffer at ever different points.
+    const size_t bs = 7;
     std::string input;
     std::vector<block_seen> want;
     std::string stars;
-    // Block i belongs to run i / 3; every run has three equal blocks.
-    for (size_t i = 0; i < blocks; ++i) {
+    for (size_t run_no = 0; input.size() < (size_t{5} << 20); ++run_no) {
         std::string blk(bs, '\0');
-        size_t run_no = i / 3;
         for (size_t k = 0; k < bs; ++k) blk[k] = static_cast<char>((run_no * 31 + k) & 0xff);
-        input += blk;
-        if (i % 3 == 0) {
-            want.push_back({static_cast<int64_t>(i * bs), blk});
-            stars += "*\n";
-        }
+        want.push_back({static_cast<int64_t>(input.size()), blk});
+        size_t length = 1 + run_no % 4;
+        for (size_t i = 0; i < length; ++i) input += blk;
+        if (length > 1) stars += "*\n";
     }
     auto f = file("big", input);
     dump_ctl ctl = ctl_with(bs);
     run_result r = run(ctl, {f});
     EXPECT_TRUE(r.blocks == want);
     EXPECT_EQ(r.out, stars);
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.cur_address, static_cast<int64_t>(input.size()));
 }
 

@@ -1,0 +1,128 @@
+#include "dump/int_format.h"
+
+#include <cstring>
+
+bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit) {
+    int_conv c;
+    size_t i = pos;
+    if (i >= text.size() || text[i] != '%') return false;
+    ++i;
+    for (; i < text.size(); ++i) {
+        char f = text[i];
+        if (f == '-') c.minus = true;
+        else if (f == '+') c.plus = true;
+        else if (f == ' ') c.space = true;
+        else if (f == '#') c.hash = true;
+        else if (f == '0') c.zero = true;
+        else break;
+    }
+    auto number = [&](int& into) {
+        long v = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            v = v * 10 + (text[i] - '0');
+            if (v > limit) return false;
+            ++i;
+        }
+        into = static_cast<int>(v);
+        return true;
+    };
+    if (!number(c.width)) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!number(c.precision)) return false;
+    }
+    if (text.size() - i != 3 || text[i] != 'l' || text[i + 1] != 'l') return false;
+    c.conv = text[i + 2];
+    if (!std::strchr("diouxX", c.conv) || c.conv == '\0') return false;
+    out = c;
+    return true;
+}
+
+namespace {
+
+constexpr char lower_digits[] = "0123456789abcdef";
+constexpr char upper_digits[] = "0123456789ABCDEF";
+
+// Digits of v in the given base, written backwards ending at end; returns
+// the start.
+char* digits_backwards(char* end, uint64_t v, unsigned base, const char* set) {
+    char* p = end;
+    switch (base) {
+    case 16:
+        do { *--p = set[v & 15]; v >>= 4; } while (v);
+        break;
+    case 8:
+        do { *--p = static_cast<char>('0' + (v & 7)); v >>= 3; } while (v);
+        break;
+    default:
+        do { *--p = static_cast<char>('0' + v % 10); v /= 10; } while (v);
+        break;
+    }
+    return p;
+}
+
+}  // namespace
+
+char* format_int(char* out, const int_conv& c, uint64_t v) {
+    bool negative = false;
+    uint64_t magnitude = v;
+    unsigned base = 10;
+    const char* set = lower_digits;
+    switch (c.conv) {
+    case 'd':
+    case 'i':
+        negative = static_cast<int64_t>(v) < 0;
+        if (negative) magnitude = 0 - v;
+        break;
+    case 'o': base = 8; break;
+    case 'x': base = 16; break;
+    case 'X': base = 16; set = upper_digits; break;
+    default: break;
+    }
+
+    char digit_buf[24];
+    char* digits_end = digit_buf + sizeof digit_buf;
+    char* digits = digits_end;
+    // An explicit precision of 0 prints no digits for the value 0.
+    if (!(magnitude == 0 && c.precision == 0)) digits = digits_backwards(digits_end, magnitude, base, set);
+    int n_digits = static_cast<int>(digits_end - digits);
+
+    int zeros = c.precision > n_digits ? c.precision - n_digits : 0;
+    // '#' with o: the first digit printed must be 0.
+    if (c.hash && base == 8 && zeros == 0 && (n_digits == 0 || *digits != '0')) zeros = 1;
+
+    char prefix[2];
+    int prefix_len = 0;
+    if (c.is_signed()) {
+        if (negative) prefix[prefix_len++] = '-';
+        else if (c.plus) prefix[prefix_len++] = '+';
+        else if (c.space) prefix[prefix_len++] = ' ';
+    } else if (c.hash && base == 16 && magnitude != 0) {
+        prefix[prefix_len++] = '0';
+        prefix[prefix_len++] = c.conv;
+    }
+
+    int body = prefix_len + zeros + n_digits;
+    int pad = c.width > body ? c.width - body : 0;
+    char* p = out;
+    if (pad && !c.minus) {
+        if (c.zero && c.precision < 0) {
+            zeros += pad;
+        } else {
+            std::memset(p, ' ', static_cast<size_t>(pad));
+            p += pad;
+        }
+        pad = c.minus ? pad : 0;
+    }
+    std::memcpy(p, prefix, static_cast<size_t>(prefix_len));
+    p += prefix_len;
+    std::memset(p, '0', static_cast<size_t>(zeros));
+    p += zeros;
+    std::memcpy(p, digits, static_cast<size_t>(n_digits));
+    p += n_digits;
+    if (pad) {
+        std::memset(p, ' ', static_cast<size_t>(pad));
+        p += pad;
+    }
+    return p;
+}

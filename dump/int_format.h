@@ -1,0 +1,28 @@
+#pragma once
+// printf's integer conversions without printf: "%[flags][width][.prec]ll<c>"
+// for c in d, i, o, u, x, X, byte for byte what the C library prints.
+#include <cstdint>
+#include <string_view>
+
+struct int_conv {
+    bool minus = false, plus = false, space = false, hash = false, zero = false;
+    int width = 0;
+    int precision = -1;  // -1: none given
+    char conv = 'd';
+    bool is_signed() const { return conv == 'd' || conv == 'i'; }
+    // Upper bound of the bytes format_int writes.
+    int max_length() const {
+        int digits = 24;  // 22 octal digits of 2^64-1, sign or prefix
+        int body = (precision > digits ? precision : digits) + 2;
+        return width > body ? width : body;
+    }
+};
+
+// Reads the conversion of text[pos..] ("%" up to the final conversion
+// letter, which must end the text). Fails (false) on anything else, or on a
+// width or precision above `limit`, so callers fall back to the C library.
+bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit = 64);
+
+// Writes the conversion of v (taken as signed for d and i) at out; returns
+// the end. Needs conv.max_length() bytes of room.
+char* format_int(char* out, const int_conv& conv, uint64_t v);

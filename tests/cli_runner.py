@@ -143,6 +143,7 @@ def parse_case_file(path):
             continue
         if line.startswith("==="):
             case = Case(line[3:].strip(), lineno)
+            case.earlier = {c.title: c for c in cases}
             cases.append(case)
             continue
         if line.startswith("|"):
@@ -218,6 +219,12 @@ def parse_directive(case, line, lineno, i, block):
         if value != "ignore":
             raise CaseFileError(f"{lineno}: sigpipe: only 'ignore' is known")
         case.sigpipe_ignore = True
+    elif key in ("stdout-from", "stderr-from"):
+        other = case.earlier.get(value)
+        if other is None:
+            raise CaseFileError(f"{lineno}: {key}: no earlier case titled {value!r}")
+        attr = "expect_" + key[:6]
+        setattr(case, attr, getattr(other, attr))
     elif key == "status":
         if not re.fullmatch(r"\d+", value):
             raise CaseFileError(f"{lineno}: status needs a number")

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Random inputs through the canonical (-C) and the default layout.
+
+    python3 tests/random_layouts.py --bin BUILD_DIR [--seed N]
+
+The expected text is built here from the layout rules (blocks of 16 bytes,
+blank columns after the last real byte, "*" for a run of repeated complete
+blocks, the final offset line), not taken from the program. Inputs have
+fixed lengths around the block boundaries and a few random ones, with runs
+of repeated 16-byte lines so that squeezing is exercised.
+"""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+
+BLOCK = 16
+
+
+def blocks(data):
+    """Yields (offset, block bytes, real byte count) for each block that is
+    shown, or (offset, None, 0) where the line "*" stands for a run."""
+    state = "first"
+    prev = None
+    for off in range(0, len(data), BLOCK):
+        chunk = data[off:off + BLOCK]
+        if len(chunk) < BLOCK:  # the partial last block is always shown
+            yield off, chunk + bytes(BLOCK - len(chunk)), len(chunk)
+            return
+        if state != "first" and chunk == prev:
+            if state == "watch":
+                yield off, None, 0
+            state = "run"
+            continue
+        state = "watch"
+        prev = chunk
+        yield off, chunk, BLOCK
+
+
+def default_layout(data):
+    out = []
+    for off, block, real in blocks(data):
+        if block is None:
+            out.append("*\n")
+            continue
+        fields = []
+        for pos in range(0, BLOCK, 2):
+            if pos >= real:
+                fields.append("    ")
+            else:
+                fields.append("%04x" % (block[pos] | block[pos + 1] << 8))
+        out.append("%07x " % off + " ".join(fields) + "\n")
+    if data:
+        out.append("%07x\n" % len(data))
+    return "".join(out).encode()
+
+
+def canonical_layout(data):
+    out = []
+    for off, block, real in blocks(data):
+        if block is None:
+            out.append("*\n")
+            continue
+        hexes = ["%02x" % block[i] if i < real else "  " for i in range(BLOCK)]
+        chars = "".join(chr(b) if 0x20 <= b < 0x7F else "." for b in block[:real])
+        out.append("%08x  " % off + " ".join(hexes[:8]) + "  " + " ".join(hexes[8:])
+                   + "  |" + chars + "|\n")
+    if data:
+        out.append("%08x\n" % len(data))
+    return "".join(out).encode()
+
+
+def make_inputs(rng):
+    def noise(n):
+        return bytes(rng.randrange(256) for _ in range(n))
+
+    def with_runs(n):
+        # Lines drawn from a small pool, often repeated, so that runs of
+        # equal blocks start, end and restart; then a random tail.
+        pool = [noise(BLOCK), bytes(BLOCK), b"A" * BLOCK, noise(BLOCK)]
+        data = bytearray()
+        while len(data) + BLOCK <= n:
+            line = rng.choice(pool)
+            data += line * rng.choice((1, 1, 2, 3, 5))
+        return bytes(data[:n - n % BLOCK]) + noise(n % BLOCK)
+
+    inputs = [b"", noise(1), noise(15), noise(16), noise(17), noise(100),
+              bytes(48), b"A" * 32 + b"A" * 5, bytes(range(256)) * 2]
+    for n in (160, 255, 300, 512, 777):
+        inputs.append(with_runs(n))
+    for _ in range(4):
+        inputs.append(with_runs(rng.randrange(1, 700)))
+    return inputs
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--seed", type=int, default=20240611)
+    opts = ap.parse_args()
+    exe = os.path.join(os.path.abspath(opts.bin), "quillet")
+    env = dict(os.environ, LC_ALL="C")
+    rng = random.Random(opts.seed)
+
+    failures = 0
+    for data in make_inputs(rng):
+        for args, expect in (([], default_layout(data)), (["-C"], canonical_layout(data))):
+            run = subprocess.run([exe] + args, input=data, capture_output=True, env=env, timeout=10)
+            if run.stdout != expect or run.stderr or run.returncode != 0:
+                failures += 1
+                print(f"FAIL: quillet {' '.join(args)} on {len(data)} bytes (seed {opts.seed})")
+                print(f"  input: {data.hex()}")
+                if run.returncode != 0 or run.stderr:
+                    print(f"  status {run.returncode}, stderr {run.stderr!r}")
+                exp_lines = expect.split(b"\n")
+                got_lines = run.stdout.split(b"\n")
+                for k in range(max(len(exp_lines), len(got_lines))):
+                    e = exp_lines[k] if k < len(exp_lines) else None
+                    g = got_lines[k] if k < len(got_lines) else None
+                    if e != g:
+                        print(f"  line {k + 1}: expected {e!r}\n  {' ' * len(str(k + 1))}       got {g!r}")
+                        break
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

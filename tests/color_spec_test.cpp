@@ -1,0 +1,292 @@
+// Color specifiers: the rules they make, their errors, and how the rules
+// match printed values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dump/color_match.h"
+#include "dump/color_spec.h"
+#include "dump/format_model.h"
+#include "lib/color_ctl.h"
+#include "lib/colors.h"
+
+namespace {
+
+const char* const RED = color_name_sequence("red");
+const char* const GREEN = color_name_sequence("green");
+const char* const BLUE = color_name_sequence("blue");
+
+// Parses the specifier that starts at the first "_L" of text.
+struct parsed {
+    print_unit unit;
+    size_t next;
+};
+
+parsed parse(const std::string& text, int32_t byte_count, uint32_t kind = PRINT_UNSIGNED) {
+    parsed p;
+    p.unit.kind = kind;
+    p.unit.byte_count = byte_count;
+    p.next = parse_color_spec(p.unit, text, text.find("_L"));
+    return p;
+}
+
+class ColorsOn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        color_ctl = color_ctl_t{};
+        color_ctl.has_colors = true;
+    }
+    void TearDown() override { color_ctl = color_ctl_t{}; }
+};
+using ColorsOff = ColorsOn;
+
+struct want {
+    const char* sequence;
+    int64_t offset;
+    int32_t range;
+    int32_t value;
+    const char* string;  // nullptr: none
+    bool inverted;
+};
+
+void expect_rules(const std::string& text, int32_t n, const std::vector<want>& rules) {
+    parsed p = parse(text, n);
+    EXPECT_EQ(p.next, text.rfind(']') + 1) << text;
+    ASSERT_EQ(p.unit.colors.size(), rules.size()) << text;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const color_rule& got = p.unit.colors[i];
+        const want& w = rules[i];
+        std::string where = text + " rule " + std::to_string(i);
+        EXPECT_EQ(got.sequence, w.sequence) << where;
+        EXPECT_EQ(got.offset, w.offset) << where;
+        EXPECT_EQ(got.range, w.range) << where;
+        EXPECT_EQ(got.value, w.value) << where;
+        EXPECT_EQ(got.string.has_value(), w.string != nullptr) << where;
+        if (got.string && w.string) {
+            EXPECT_EQ(*got.string, w.string) << where;
+        }
+        EXPECT_EQ(got.inverted, w.inverted) << where;
+    }
+}
+
+TEST_F(ColorsOn, RuleFields) {
+    struct row {
+        std::string text;
+        int32_t n;
+        std::vector<want> rules;
+    };
+    const row table[] = {
+        {"%02x_L[red]", 1, {{RED, -1, 1, -1, nullptr, false}}},
+        {"%02x_L[red,]", 1, {{RED, -1, 1, -1, nullptr, false}}},
+        {"%02x_L[]", 1, {}},
+        {"%x_L[red@8]", 4, {{RED, 8, 4, -1, nullptr, false}}},
+        {"%_p_L[!red:0]", 1, {{RED, -1, 1, 0, nullptr, true}}},
+        {"%02x_L[red:012]", 1, {{RED, -1, 1, 10, nullptr, false}}},
+        {"%02x_L[red:0101]", 1, {{RED, -1, 1, 65, nullptr, false}}},
+        {"%02x_L[red:0x41,green:0X1f]", 1, {{RED, -1, 1, 0x41, nullptr, false}, {GREEN, -1, 1, 31, nullptr, false}}},
+        {"%08x_L[red:0xffffffff]", 4, {{RED, -1, 4, -1, nullptr, false}}},
+        {"%08x_L[red:0x80000000]", 4, {{RED, -1, 4, INT32_MIN, nullptr, false}}},
+        {"%_p_L[red:A]", 1, {{RED, -1, 1, -1, "A", false}}},
+        {"%3_p_L[red:a@b@12]", 3, {{RED, 12, 3, -1, "a@b", false}}},
+        {"%3_p_L[red:ab@]", 3, {{RED, -1, 3, -1, "ab@", false}}},
+        {"%4_p_L[red:a@b@]", 4, {{RED, -1, 4, -1, "a@b@", false}}},
+        {"%02x_L[red@5-5]", 1, {{RED, 5, 1, -1, nullptr, false}}},
+        {"%02x_L[red@-0]", 1, {{RED, 0, 1, -1, nullptr, false}}},
+        {"%02x_L[red@4294967295]", 1, {{RED, 4294967295LL, 1, -1, nullptr, false}}},
+        {"%02x_L[blue@]", 1, {{BLUE, 0, 1, -1, nullptr, false}}},
+        // A split range: the rule keeps the last piece, the copies follow
+        // in increasing offset.
+        {"%02x_L[red:0x41@0-3]", 1,
+         {{RED, 3, 1, 0x41, nullptr, false},
+          {RED, 0, 1, 0x41, nullptr, false},
+          {RED, 1, 1, 0x41, nullptr, false},
+          {RED, 2, 1, 0x41, nullptr, false}}},
+        {"%_p_L[!red:A@0-2,green]", 1,
+         {{RED, 2, 1, -1, "A", true},
+          {RED, 0, 1, -1, "A", true},
+          {RED, 1, 1, -1, "A", true},
+          {GREEN, -1, 1, -1, nullptr, false}}},
+        {"%08x_L[red@0-9]", 4, {{RED, 8, 2, -1, nullptr, false}, {RED, 0, 4, -1, nullptr, false}, {RED, 4, 4, -1, nullptr, false}}},
+        {"%08x_L[red@0-3]", 4, {{RED, 0, 4, -1, nullptr, false}}},
+        // Bytes between _L and the first '[' are passed over.
+        {"%02x_Lxy[red]", 1, {{RED, -1, 1, -1, nullptr, false}}},
+    };
+    for (const row& r : table) expect_rules(r.text, r.n, r.rules);
+}
+
+TEST_F(ColorsOn, ZeroByteUnitsKeepARangeWhole) {
+    parsed p = parse("%_ad_L[red@16-31]", 0, PRINT_ADDRESS);
+    ASSERT_EQ(p.unit.colors.size(), 1u);
+    EXPECT_EQ(p.unit.colors[0].offset, 16);
+    EXPECT_EQ(p.unit.colors[0].range, 16);
+    p = parse("%_ad_L[red@16,green:020]", 0, PRINT_ADDRESS);
+    ASSERT_EQ(p.unit.colors.size(), 2u);
+    EXPECT_EQ(p.unit.colors[0].range, 0);
+    EXPECT_EQ(p.unit.colors[1].value, 16);
+}
+
+TEST_F(ColorsOn, UnknownNameDropsTheWholeSpecifier) {
+    for (std::string text : {"%02x_L[nosuchcolor]", "%02x_L[red,nosuchcolor]", "%02x_L[Red]", "%02x_L[,red]",
+                             "%02x_L[!]", "%02x_L[:0x41]", "%02x_L[nosuch,red:AB@5-3]",
+                             // the first bracket text runs to the last ']' and swallows the second
+                             "%02x_L[red] %02x_L[blue]"}) {
+        parsed p = parse(text, 1);
+        EXPECT_TRUE(p.unit.colors.empty()) << text;
+        EXPECT_EQ(p.next, text.size()) << text;
+    }
+}
+
+TEST_F(ColorsOff, SpecifiersAreSkippedUnread) {
+    color_ctl.has_colors = false;
+    for (std::string text : {"%02x_L[red]", "%02x_L[red:AB@5-3]", "%02x_L[nosuch] tail]", "%02x_L]", "%02x_L[red:0x1ffffffff]"}) {
+        parsed p = parse(text, 1);
+        EXPECT_TRUE(p.unit.colors.empty()) << text;
+        EXPECT_EQ(p.next, text.rfind(']') + 1) << text;
+    }
+    EXPECT_EQ(parse("%02x_L[red] x", 1).next, 11u);
+}
+
+struct bad_case {
+    std::string text;
+    int32_t n;
+    const char* message;  // regular expression after "name: "
+};
+
+void expect_errors(const std::vector<bad_case>& table) {
+    for (const bad_case& c : table)
+        EXPECT_EXIT(parse(c.text, c.n), ::testing::ExitedWithCode(1), std::string("^[^:]+: ") + c.message + "\n$")
+            << c.text;
+}
+
+TEST_F(ColorsOff, MissingCloseBracket) {
+    color_ctl.has_colors = false;
+    // A ']' before the specifier does not count.
+    expect_errors({{"%02x_L", 1, "bad conversion character %_L"},
+                   {"%02x_L[red", 1, "bad conversion character %_L"},
+                   {"]%02x_L[red", 1, "bad conversion character %_L"}});
+}
+
+TEST_F(ColorsOn, Errors) {
+    expect_errors({
+        {"%02x_L", 1, "bad conversion character %_L"},
+        {"%02x_L[red", 1, "bad conversion character %_L"},
+        {"]%02x_L[red", 1, "bad conversion character %_L"},
+        {"%02x_Lred] tail", 1, "bad conversion character %\\] tail"},
+        {"%02x_L]x[", 1, "bad conversion character %\\]x\\["},
+        {"%02x_L[red:0x100000000]", 1, "bad format \\{red:0x100000000\\}"},
+        {"%02x_L[red:0777777777777]", 1, "bad format \\{red:0777777777777\\}"},
+        {"%02x_L[green,red@4294967296]", 1, "bad format \\{green,red@4294967296\\}"},
+        {"%02x_L[red@0-99999999999999999999]", 1, "bad format \\{red@0-99999999999999999999\\}"},
+        {"%02x_L[red@5-3]", 1, "bad byte count for conversion character _L"},
+        {"%02x_L[red@0-2147483647]", 1, "bad byte count for conversion character _L"},
+        {"%_p_L[red:AB]", 1, "bad byte count for conversion character _L"},
+        {"%02x_L[red:65]", 1, "bad byte count for conversion character _L"},
+        {"%02x_L[red:]", 1, "bad byte count for conversion character _L"},
+        {"%_p_L[red:AB@0-3]", 1, "bad byte count for conversion character _L"},
+        {"%_ad_L[red:A]", 0, "bad byte count for conversion character _L"},
+        // Trailing bytes after a unit make the specifier bad.
+        {"%02x_L[red@3x]", 1, "bad format \\{red@3x\\}"},
+        {"%02x_L[red:0x41zz]", 1, "bad format \\{red:0x41zz\\}"},
+        {"%02x_L[red:09]", 1, "bad format \\{red:09\\}"},
+        {"%02x_L[red:0x]", 1, "bad format \\{red:0x\\}"},
+        {"%02x_L[red:0x41-3]", 1, "bad format \\{red:0x41-3\\}"},
+        {"%02x_L[red@1] %02x_L[blue@2]", 1, "bad format \\{red@1\\] %02x_L\\[blue@2\\}"},
+    });
+}
+
+// ---------------------------------------------------------------- matching
+
+color_rule rule(const char* seq, int64_t offset, int32_t range, int32_t value = -1, const char* string = nullptr,
+                bool inverted = false) {
+    color_rule r;
+    r.sequence = seq;
+    r.offset = offset;
+    r.range = range;
+    r.value = value;
+    if (string) r.string = string;
+    r.inverted = inverted;
+    return r;
+}
+
+TEST(ColorMatch, Rules) {
+    struct row {
+        const char* what;
+        uint32_t kind;
+        std::vector<color_rule> rules;
+        std::vector<unsigned char> bytes;
+        int64_t address;
+        const char* expected;
+    };
+    const row table[] = {
+        {"no test: always", PRINT_UNSIGNED, {rule(RED, -1, 1)}, {0x00}, 0, RED},
+        {"no test, inverted: still always", PRINT_UNSIGNED, {rule(RED, -1, 1, -1, nullptr, true)}, {0x00}, 0, RED},
+        {"value equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x41}, 3, RED},
+        {"value unequal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x42}, 3, nullptr},
+        {"inverted value, unequal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0, nullptr, true)}, {0x42}, 3, RED},
+        {"inverted value, equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0, nullptr, true)}, {0x00}, 3, nullptr},
+        {"first match wins", PRINT_UNSIGNED, {rule(RED, -1, 1, 7), rule(GREEN, -1, 1), rule(BLUE, -1, 1)}, {0x41}, 0, GREEN},
+        {"two-byte value in host order", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x4241)}, {0x41, 0x42}, 0, RED},
+        {"offset inside: one byte of a 4-byte unit", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x42)}, {0x41, 0x42, 0x43, 0x44}, 8, RED},
+        {"offset inside, other byte", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x41)}, {0x41, 0x42, 0x43, 0x44}, 8, nullptr},
+        {"range past the unit's end", PRINT_UNSIGNED, {rule(RED, 9, 4)}, {1, 2, 3, 4}, 8, nullptr},
+        {"start before the unit", PRINT_UNSIGNED, {rule(RED, 9, 1)}, {1, 2, 3, 4}, 12, nullptr},
+        {"offset the unit starts at", PRINT_UNSIGNED, {rule(RED, 8, 4)}, {1, 2, 3, 4}, 8, RED},
+        {"range 0 at the unit's end", PRINT_UNSIGNED, {rule(RED, 12, 0)}, {1, 2, 3, 4}, 8, RED},
+        {"range 0 past the unit's end", PRINT_UNSIGNED, {rule(RED, 13, 0)}, {1, 2, 3, 4}, 8, nullptr},
+        {"window in 64 bits", PRINT_UNSIGNED, {rule(RED, 5, 1)}, {0}, 0x100000005LL, nullptr},
+        {"string equal", PRINT_PRINTABLE, {rule(RED, -1, 2, -1, "AB")}, {'A', 'B'}, 0, RED},
+        {"string unequal", PRINT_PRINTABLE, {rule(RED, -1, 2, -1, "AB")}, {'A', 'C'}, 0, nullptr},
+        {"string against a NUL byte", PRINT_PRINTABLE, {rule(RED, -1, 2, -1, "AB")}, {'A', 0}, 0, nullptr},
+        {"inverted string", PRINT_PRINTABLE, {rule(RED, -1, 1, -1, "A", true)}, {'B'}, 0, RED},
+        {"eight bytes, high half zero", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 0}, 0, RED},
+        {"eight bytes, high half set", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 1, 0, 0, 0}, 0, nullptr},
+        {"eight bytes, last byte set", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 1}, 0, nullptr},
+        {"address: value is the offset", PRINT_ADDRESS, {rule(RED, -1, 0, 16)}, {}, 16, RED},
+        {"address: other offset", PRINT_ADDRESS, {rule(RED, -1, 0, 16)}, {}, 32, nullptr},
+        {"address: rule at its offset", PRINT_ADDRESS, {rule(RED, 16, 0)}, {}, 16, RED},
+        {"address: rule at another offset", PRINT_ADDRESS, {rule(RED, 16, 0)}, {}, 17, nullptr},
+        {"address: nonzero range never", PRINT_ADDRESS, {rule(RED, 16, 16)}, {}, 16, nullptr},
+        {"address: a string never equals", PRINT_ADDRESS, {rule(RED, -1, 0, -1, "")}, {}, 0, nullptr},
+        {"address: inverted string", PRINT_ADDRESS, {rule(RED, -1, 0, -1, "", true)}, {}, 0, RED},
+        {"address: value compared in 64 bits", PRINT_ADDRESS, {rule(RED, -1, 0, 16)}, {}, 0x100000010LL, nullptr},
+    };
+    for (const row& r : table) {
+        // An exact-size copy, so that a read past the unit's bytes is caught.
+        auto* bytes = r.bytes.empty() ? nullptr : new unsigned char[r.bytes.size()];
+        std::copy(r.bytes.begin(), r.bytes.end(), bytes);
+        int32_t n = r.kind == PRINT_ADDRESS ? 0 : static_cast<int32_t>(r.bytes.size());
+        EXPECT_EQ(color_rules_match(r.kind, r.rules, bytes, n, r.address), r.expected) << r.what;
+        delete[] bytes;
+    }
+}
+
+TEST(ColorMatch, EndOfDataLineHasNoBytes) {
+    struct row {
+        const char* what;
+        uint32_t kind;
+        int32_t n;
+        color_rule rule;
+        const char* expected;
+    };
+    const row table[] = {
+        {"value rule of a data unit", PRINT_UNSIGNED, 1, rule(RED, -1, 1, 0), nullptr},
+        {"inverted value rule of a data unit", PRINT_UNSIGNED, 1, rule(RED, -1, 1, 0, nullptr, true), nullptr},
+        {"inverted string rule of a data unit", PRINT_PRINTABLE, 1, rule(RED, -1, 1, -1, "A", true), nullptr},
+        {"rule without a test", PRINT_UNSIGNED, 1, rule(RED, -1, 1), RED},
+        {"address value", PRINT_ADDRESS, 0, rule(RED, -1, 0, 20), RED},
+    };
+    for (const row& r : table)
+        EXPECT_EQ(color_rules_match(r.kind, {r.rule}, nullptr, r.n, 20), r.expected) << r.what;
+}
+
+// Parsing and matching agree on a split range.
+TEST_F(ColorsOn, SplitRangeColorsEachByte) {
+    parsed p = parse("%_p_L[green@16-31]", 1, PRINT_PRINTABLE);
+    unsigned char byte = 'x';
+    for (int64_t a = 0; a < 40; ++a)
+        EXPECT_EQ(color_rules_match(PRINT_PRINTABLE, p.unit.colors, &byte, 1, a), a >= 16 && a <= 31 ? GREEN : nullptr)
+            << a;
+}
+
+}  // namespace

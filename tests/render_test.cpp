@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dump/format_model.h"
@@ -16,25 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// What f writes through the standard output writer.
-std::string capture(const std::function<void()>& f) {
-    std_out().flush();
-    std::fflush(stdout);
-    FILE* tmp = std::tmpfile();
-    int saved = dup(STDOUT_FILENO);
-    dup2(fileno(tmp), STDOUT_FILENO);
-    f();
-    std_out().flush();
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::string s;
-    lseek(fileno(tmp), 0, SEEK_SET);
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fileno(tmp), buf, sizeof buf)) > 0) s.append(buf, static_cast<size_t>(n));
-    std::fclose(tmp);
-    return s;
-}
+std::string capture(const std::function<void()>& f) { return std_out().capture(f); }
 
 // A print unit as rewriting leaves it: conv_pos at the first character
 // after the flags, width and precision of the text's conversion.

@@ -1,4 +1,201 @@
-// Placeholder until value printing lands.
 #include "dump/print_value.h"
 
-void print_value(dump_ctl&, print_unit&, const unsigned char*, size_t, bool) {}
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dump/color_match.h"
+#include "lib/colors.h"
+#include "lib/output.h"
+
+namespace {
+
+constexpr const char* control_names[32] = {
+    "nul", "soh", "stx", "etx", "eot", "enq", "ack", "bel", "bs", "ht", "lf",
+    "vt",  "ff",  "cr",  "so",  "si",  "dle", "dc1", "dc2", "dc3", "dc4", "nak",
+    "syn", "etb", "can", "em",  "sub", "esc", "fs",  "gs",  "rs",  "us",
+};
+
+const char* backslash_escape(unsigned char b) {
+    switch (b) {
+    case 0x00: return "\\0";
+    case 0x07: return "\\a";
+    case 0x08: return "\\b";
+    case 0x09: return "\\t";
+    case 0x0A: return "\\n";
+    case 0x0B: return "\\v";
+    case 0x0C: return "\\f";
+    case 0x0D: return "\\r";
+    default: return nullptr;
+    }
+}
+
+// The value's bytes, copied so that no alignment is assumed; bytes past the
+// end of the block read as zero, so nothing outside it is touched.
+template <typename T>
+T load(const unsigned char* bytes, size_t avail) {
+    unsigned char raw[sizeof(T)] = {};
+    std::memcpy(raw, bytes, avail < sizeof(T) ? avail : sizeof(T));
+    T v;
+    std::memcpy(&v, raw, sizeof(T));
+    return v;
+}
+
+// The precision written in the conversion, or -1. The literal text before
+// the conversion holds no '%', so the last one before conv_pos starts it.
+long conversion_precision(const print_unit& unit) {
+    size_t pct = unit.text.rfind('%', unit.conv_pos);
+    if (pct == std::string::npos) return -1;
+    size_t dot = unit.text.find('.', pct);
+    if (dot == std::string::npos || dot >= unit.conv_pos) return -1;
+    long p = 0;
+    for (size_t i = dot + 1; i < unit.conv_pos && unit.text[i] >= '0' && unit.text[i] <= '9'; ++i) {
+        p = p * 10 + (unit.text[i] - '0');
+        if (p > INT32_MAX) return INT32_MAX;
+    }
+    return p;
+}
+
+// %s: the string at the position ends at its NUL, at the precision or at the
+// end of the block, whichever comes first. When no NUL lies within that
+// bound, the bytes are copied into a terminated scratch.
+void print_string(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+    size_t bound = avail;
+    long precision = conversion_precision(unit);
+    if (precision >= 0 && static_cast<unsigned long>(precision) < bound)
+        bound = static_cast<size_t>(precision);
+    const char* s = reinterpret_cast<const char*>(bytes);
+    if (avail == 0) {
+        std_out().printf(unit.text.c_str(), "");
+        return;
+    }
+    if (std::memchr(s, 0, bound)) {
+        std_out().printf(unit.text.c_str(), s);
+        return;
+    }
+    static std::string scratch;
+    scratch.assign(s, bound);
+    std_out().printf(unit.text.c_str(), scratch.c_str());
+}
+
+void print_char_esc(print_unit& unit, unsigned char b) {
+    if (const char* esc = backslash_escape(b)) {
+        unit.text[unit.conv_pos] = 's';
+        std_out().printf(unit.text.c_str(), esc);
+    } else if (std::isprint(b)) {
+        unit.text[unit.conv_pos] = 'c';
+        std_out().printf(unit.text.c_str(), b);
+    } else {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%03o", static_cast<unsigned>(b));
+        unit.text[unit.conv_pos] = 's';
+        std_out().printf(unit.text.c_str(), octal);
+    }
+}
+
+void print_control(print_unit& unit, unsigned char b) {
+    if (b < 0x20) {
+        unit.text[unit.conv_pos] = 's';
+        std_out().printf(unit.text.c_str(), control_names[b]);
+    } else if (b == 0x7F) {
+        unit.text[unit.conv_pos] = 's';
+        std_out().printf(unit.text.c_str(), "del");
+    } else if (std::isprint(b)) {
+        unit.text[unit.conv_pos] = 'c';
+        std_out().printf(unit.text.c_str(), b);
+    } else {
+        unit.text[unit.conv_pos] = 'x';
+        std_out().printf(unit.text.c_str(), static_cast<unsigned>(b));
+    }
+}
+
+void print_signed(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+    long long v;
+    switch (unit.byte_count) {
+    case 1: v = load<int8_t>(bytes, avail); break;
+    case 2: v = load<int16_t>(bytes, avail); break;
+    case 4: v = load<int32_t>(bytes, avail); break;
+    case 8: v = load<int64_t>(bytes, avail); break;
+    default: return;
+    }
+    std_out().printf(unit.text.c_str(), v);
+}
+
+void print_unsigned(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+    unsigned long long v;
+    switch (unit.byte_count) {
+    case 1: v = load<uint8_t>(bytes, avail); break;
+    case 2: v = load<uint16_t>(bytes, avail); break;
+    case 4: v = load<uint32_t>(bytes, avail); break;
+    case 8: v = load<uint64_t>(bytes, avail); break;
+    default: return;
+    }
+    std_out().printf(unit.text.c_str(), v);
+}
+
+void print_float(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+    double v;
+    switch (unit.byte_count) {
+    case 4: v = load<float>(bytes, avail); break;
+    case 8: v = load<double>(bytes, avail); break;
+    default: return;
+    }
+    std_out().printf(unit.text.c_str(), v);
+}
+
+}  // namespace
+
+void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, size_t avail,
+                 bool trim) {
+    const char* seq = nullptr;
+    if (!unit.colors.empty())
+        seq = color_rules_match(unit.kind, unit.colors, bytes, unit.byte_count, ctl.cur_address);
+    const bool colored = seq && colors_on();
+    if (colored) std_out().write(seq, std::strlen(seq));
+
+    const unsigned char byte = avail ? bytes[0] : 0;
+    switch (unit.kind) {
+    case PRINT_ADDRESS:
+        std_out().printf(unit.text.c_str(), static_cast<long long>(ctl.cur_address));
+        break;
+    case PRINT_PAD:
+        std_out().printf(unit.text.c_str(), "");
+        break;
+    case PRINT_CHAR_ESC:
+        print_char_esc(unit, byte);
+        break;
+    case PRINT_CHAR:
+        std_out().printf(unit.text.c_str(), static_cast<int>(byte));
+        break;
+    case PRINT_FLOAT:
+        print_float(unit, bytes, avail);
+        break;
+    case PRINT_SIGNED:
+        print_signed(unit, bytes, avail);
+        break;
+    case PRINT_PRINTABLE:
+        std_out().printf(unit.text.c_str(), std::isprint(byte) ? static_cast<int>(byte) : '.');
+        break;
+    case PRINT_STRING:
+        print_string(unit, bytes, avail);
+        break;
+    case PRINT_CONTROL:
+        print_control(unit, byte);
+        break;
+    case PRINT_UNSIGNED:
+        print_unsigned(unit, bytes, avail);
+        break;
+    case PRINT_TEXT: {
+        // Only a text piece can end in the white space that trimming drops.
+        size_t n = trim && unit.trim_pos < unit.text.size() ? unit.trim_pos : unit.text.size();
+        std_out().write(unit.text.data(), n);
+        break;
+    }
+    default:
+        break;
+    }
+
+    if (colored) std_out().write(COLOR_RESET, sizeof COLOR_RESET - 1);
+}

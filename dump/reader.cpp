@@ -1,7 +1,213 @@
-// Placeholder until the reader lands.
 #include "dump/reader.h"
 
-struct block_reader::state {};
-block_reader::block_reader(dump_ctl&, char* const*, int) : s_(nullptr) {}
-block_reader::~block_reader() = default;
-const unsigned char* block_reader::read_block() { return nullptr; }
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "lib/alloc.h"
+#include "lib/messages.h"
+#include "lib/output.h"
+
+namespace {
+
+// Bytes asked for in one read when the block is smaller than this.
+constexpr size_t chunk_size = size_t{1} << 18;
+
+}  // namespace
+
+block_reader::block_reader(dump_ctl& ctl, char* const* files, int count)
+    : ctl_(ctl), files_(files), count_(count), fd_(STDIN_FILENO) {}
+
+block_reader::~block_reader() {
+    finish();
+    close_input();
+}
+
+void block_reader::close_input() {
+    if (owned_) close(fd_);
+    owned_ = false;
+    fd_ = -1;
+}
+
+void block_reader::finish() {
+    std::free(data_);
+    std::free(spare_);
+    data_ = spare_ = nullptr;
+    prev_ = nullptr;
+    ended_ = true;
+}
+
+// Takes up the next input and applies as much of the skip as it can.
+bool block_reader::next_input() {
+    while (arg_ < count_) {
+        const char* name = files_[arg_];
+        // Each file replaces what the stream was reading; a failed open
+        // leaves it closed until a later file opens.
+        close_input();
+        int fd = open(name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            warn("%s", name);
+            ctl_.exit_status = 1;
+            ++arg_;
+            continue;
+        }
+        fd_ = fd;
+        owned_ = true;
+        name_ = name;
+        taken_ = true;
+        if (ctl_.skip_offset == 0) {
+            ++arg_;
+            return true;
+        }
+        struct stat st;
+        if (fstat(fd_, &st) < 0) err(EXIT_FAILURE, "%s", name);
+        if (S_ISREG(st.st_mode) && st.st_size < ctl_.skip_offset) {
+            // Passed over unread; the rest of the skip falls on the next input.
+            ctl_.cur_address += st.st_size;
+            ctl_.skip_offset -= st.st_size;
+            ++arg_;
+            continue;
+        }
+        if (lseek(fd_, static_cast<off_t>(ctl_.skip_offset), SEEK_SET) < 0)
+            err(EXIT_FAILURE, "%s", name);
+        ctl_.cur_address += ctl_.skip_offset;
+        ctl_.skip_offset = 0;
+        ++arg_;
+        return true;
+    }
+    if (taken_) return false;
+    // No file argument, or none could be opened: then the stream is the
+    // closed one and positioning it fails with a bad descriptor.
+    taken_ = true;
+    name_ = "stdin";
+    if (ctl_.skip_offset == 0) return true;
+    if (lseek(fd_, static_cast<off_t>(ctl_.skip_offset), SEEK_SET) < 0)
+        err(EXIT_FAILURE, "%s", "stdin");
+    ctl_.cur_address += ctl_.skip_offset;
+    ctl_.skip_offset = 0;
+    return true;
+}
+
+// Moves the unconsumed bytes to the front of a buffer. The last rendered
+// block must survive for the squeeze comparison, so when it lies in data_
+// the bytes go to the spare buffer instead and the two change roles.
+void block_reader::compact() {
+    size_t tail = end_ - pos_;
+    if (prev_ >= data_ && prev_ < data_ + cap_) {
+        std::memcpy(spare_, data_ + pos_, tail);
+        std::swap(data_, spare_);
+    } else {
+        std::memmove(data_, data_ + pos_, tail);
+    }
+    pos_ = 0;
+    end_ = tail;
+}
+
+// Reads until a whole block is buffered at pos_; false when the input (or
+// the length limit) ends first. Never asks for more than the limit allows,
+// so nothing past it is taken from a shared descriptor.
+bool block_reader::fill() {
+    const size_t bs = static_cast<size_t>(ctl_.block_size);
+    while (end_ - pos_ < bs) {
+        if (ctl_.length_limit == 0) return false;
+        if (exhausted_ && !next_input()) return false;
+        if (fd_ < 0) {
+            warnx("%s", _("all input file arguments failed"));
+            return false;
+        }
+        if (pos_ + bs > cap_) compact();
+        size_t want = cap_ - end_;
+        if (ctl_.length_limit > 0 && static_cast<uint64_t>(ctl_.length_limit) < want)
+            want = static_cast<size_t>(ctl_.length_limit);
+        ssize_t n;
+        do {
+            n = read(fd_, data_ + end_, want);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            // A read error ends that input just like its end.
+            if (n < 0) warn("%s", name_);
+            exhausted_ = true;
+            continue;
+        }
+        exhausted_ = false;
+        end_ += static_cast<size_t>(n);
+        if (ctl_.length_limit > 0) ctl_.length_limit -= n;
+    }
+    return true;
+}
+
+// A block size of 0 reads nothing, but every input is still taken up in
+// turn, with its skip and its open errors.
+void block_reader::drain_inputs() {
+    while (ctl_.length_limit != 0 && next_input()) {
+        if (fd_ < 0) {
+            warnx("%s", _("all input file arguments failed"));
+            return;
+        }
+    }
+}
+
+const unsigned char* block_reader::read_block() {
+    if (ended_) return nullptr;
+    const int64_t bs = ctl_.block_size;
+    if (!started_) {
+        started_ = true;
+        if (bs > INT32_MAX) alloc_failed(static_cast<size_t>(bs));
+        if (bs > 0) {
+            cap_ = static_cast<size_t>(bs) > chunk_size ? static_cast<size_t>(bs) : chunk_size;
+            data_ = static_cast<unsigned char*>(std::malloc(cap_));
+            spare_ = static_cast<unsigned char*>(std::malloc(cap_));
+            if (!data_ || !spare_) alloc_failed(static_cast<size_t>(bs));
+        }
+    } else {
+        ctl_.cur_address += bs;
+    }
+    if (bs <= 0) {
+        drain_inputs();
+        finish();
+        return nullptr;
+    }
+    const size_t size = static_cast<size_t>(bs);
+    for (;;) {
+        if (!fill()) {
+            size_t have = end_ - pos_;
+            if (have == 0) {
+                finish();
+                return nullptr;
+            }
+            // The last, partial block: zero-filled, always rendered.
+            if (pos_ + size > cap_) compact();
+            std::memset(data_ + end_, 0, pos_ + size - end_);
+            ctl_.end_address = ctl_.cur_address + static_cast<int64_t>(have);
+            const unsigned char* block = data_ + pos_;
+            pos_ = end_;
+            return block;
+        }
+        const unsigned char* block = data_ + pos_;
+        pos_ += size;
+        switch (ctl_.squeeze_state) {
+        case SQUEEZE_OFF:
+            break;
+        case SQUEEZE_FIRST:
+            ctl_.squeeze_state = SQUEEZE_WATCH;
+            break;
+        case SQUEEZE_WATCH:
+        case SQUEEZE_IN_RUN:
+            if (std::memcmp(block, prev_, size) == 0) {
+                if (ctl_.squeeze_state == SQUEEZE_WATCH) std_out().write("*\n", 2);
+                ctl_.squeeze_state = SQUEEZE_IN_RUN;
+                ctl_.cur_address += bs;
+                continue;
+            }
+            ctl_.squeeze_state = SQUEEZE_WATCH;
+            break;
+        }
+        prev_ = block;
+        return block;
+    }
+}

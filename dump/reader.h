@@ -1,6 +1,8 @@
 #pragma once
 // The input stream: file arguments (or standard input) read as one stream,
 // with the skip, the length limit and the squeezing of repeated blocks.
+#include <cstddef>
+
 #include "dump/format_model.h"
 
 class block_reader {
@@ -17,6 +19,32 @@ public:
     const unsigned char* read_block();
 
 private:
-    struct state;
-    state* s_;
+    bool next_input();
+    bool fill();
+    void compact();
+    void drain_inputs();
+    void finish();
+    void close_input();
+
+    dump_ctl& ctl_;
+    char* const* files_;
+    int count_;
+    int arg_ = 0;             // next file argument to take up
+    bool taken_ = false;      // some input has been taken up
+    bool exhausted_ = true;   // the current input is used up (or none is open)
+    bool started_ = false;    // the first block was asked for
+    bool ended_ = false;      // the end was reported; buffers are gone
+    int fd_;                  // the input stream; -1 after a failed open
+    bool owned_ = false;      // fd_ was opened here
+    const char* name_ = "stdin";
+
+    // Input is read in large chunks into data_; blocks are handed out from
+    // there. spare_ receives what is still unconsumed when data_ must be
+    // compacted while it holds the last rendered block.
+    unsigned char* data_ = nullptr;
+    unsigned char* spare_ = nullptr;
+    size_t cap_ = 0;
+    size_t pos_ = 0;  // first byte not yet handed out
+    size_t end_ = 0;  // end of the bytes read
+    const unsigned char* prev_ = nullptr;  // the last rendered block
 };

@@ -16,6 +16,11 @@ output_buffer& std_out() {
 }
 
 bool output_buffer::flush() {
+    if (capture_) {
+        capture_->append(buf_, static_cast<size_t>(cur_ - buf_));
+        cur_ = buf_;
+        return true;
+    }
     const char* p = buf_;
     bool ok = true;
     if (!failed_) {

@@ -4,6 +4,7 @@
 // (see closeout.h), and after every block when standard output is a terminal.
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 class output_buffer {
@@ -44,6 +45,19 @@ public:
     // An earlier write failed: the analogue of a stream's error indicator.
     bool failed() const { return failed_; }
 
+    // What f writes, returned instead of written (pending output is written
+    // out first).
+    template <typename F>
+    std::string capture(F&& f) {
+        flush();
+        std::string captured;
+        capture_ = &captured;
+        f();
+        flush();
+        capture_ = nullptr;
+        return captured;
+    }
+
 private:
     void make_room(size_t n);
     void write_slow(const char* data, size_t n);
@@ -52,6 +66,7 @@ private:
     char* cur_ = storage_;
     char* end_ = storage_ + capacity;
     char* big_ = nullptr;  // grown buffer for a single oversized reservation
+    std::string* capture_ = nullptr;
     bool terminal_ = false;
     bool failed_ = false;
     alignas(64) char storage_[capacity];

@@ -274,9 +274,9 @@ TEST(RenderBlock, PaddingRewritesUnitsPastTheEnd) {
         SCOPED_TRACE(c.text);
         dump_ctl ctl;
         ctl.block_size = 8;
-        format_spec spec;
-        spec.units.push_back(group({unit(c.kind, c.text, c.byte_count)}));
-        ctl.specs = {spec};
+        format_spec fmt;
+        fmt.units.push_back(group({unit(c.kind, c.text, c.byte_count)}));
+        ctl.specs = {fmt};
         ctl.cur_address = ctl.end_address = 16;
         const unsigned char block[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
         EXPECT_EQ(capture([&] { render_block(ctl, block); }), c.out);
@@ -302,10 +302,10 @@ TEST(RenderBlock, OnlyUnitsStartingAtOrPastTheEndArePadded) {
         SCOPED_TRACE(c.end_address);
         dump_ctl ctl;
         ctl.block_size = 10;
-        format_spec spec;
-        spec.units.push_back(group({unit(PRINT_UNSIGNED, "%04llx", 2), text(" ", true)}, 5));
-        spec.units.push_back(group({text("\n")}));
-        ctl.specs = {spec};
+        format_spec fmt;
+        fmt.units.push_back(group({unit(PRINT_UNSIGNED, "%04llx", 2), text(" ", true)}, 5));
+        fmt.units.push_back(group({text("\n")}));
+        ctl.specs = {fmt};
         ctl.end_address = c.end_address;
         std::string block = "012345678"s + '\0';
         EXPECT_EQ(capture([&] {
@@ -353,12 +353,12 @@ TEST(EndLine, WhenAndWhatItPrints) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dump_ctl ctl;
-        format_spec spec;
+        format_spec fmt;
         // Only offsets and text have something to print here.
-        spec.units.push_back(group({unit(PRINT_ADDRESS, "%08.8llx"), unit(PRINT_UNSIGNED, "%02llx", 1),
+        fmt.units.push_back(group({unit(PRINT_ADDRESS, "%08.8llx"), unit(PRINT_UNSIGNED, "%02llx", 1),
                                     unit(PRINT_CHAR_ESC, "%_", 1), text(" end\n", true)},
                                    3, FU_END_ONLY));
-        ctl.specs = {spec};
+        ctl.specs = {fmt};
         if (c.has_end_unit) ctl.end_unit = &ctl.specs[0].units[0];
         ctl.end_address = c.end_address;
         ctl.cur_address = c.cur_address;

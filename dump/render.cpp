@@ -30,9 +30,9 @@ void make_padding(print_unit& unit) {
 void render_block(dump_ctl& ctl, const unsigned char* block) {
     const int64_t block_size = ctl.block_size;
     const int64_t block_address = ctl.cur_address;
-    for (format_spec& spec : ctl.specs) {
+    for (format_spec& fmt : ctl.specs) {
         int64_t pos = 0;
-        for (format_unit& unit : spec.units) {
+        for (format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
             for (int32_t left = unit.iterations; left > 0; --left) {
                 for (print_unit& pu : unit.print_units) {

@@ -577,6 +577,26 @@ TEST_F(ColorDecision, DebugMaskFromTheEnvironment) {
     EXPECT_EQ(color_debug_mask, COLOR_DEBUG_INIT);
 }
 
+// A set-id process gets the privilege bit and one message, before the mode
+// decision (whose terminal check would log next).
+TEST_F(ColorDecision, SetIdProcessMessage) {
+    if (geteuid() != 0) GTEST_SKIP() << "changing the effective group id needs root";
+    const std::string pid_re = "^[0-9]+: termcolors: ";
+    auto init_as_set_id = [](const char* mask) {
+        setenv("TERMINAL_COLORS_DEBUG", mask, 1);
+        if (setegid(65534) != 0) std::_Exit(3);
+        int fds[2];
+        if (pipe(fds) != 0) std::_Exit(3);
+        dup2(fds[1], STDOUT_FILENO);
+        color_ctl_init("quillet", COLOR_MODE_NEVER);
+        std::_Exit(color_debug_mask & COLOR_DEBUG_NOADDR ? 0 : 2);
+    };
+    EXPECT_EXIT(init_as_set_id("8"), ::testing::ExitedWithCode(0),
+                pid_re + "don't print memory addresses \\(SUID executable\\)\\.\n$");
+    EXPECT_EXIT(init_as_set_id("0"), ::testing::ExitedWithCode(2), "^$");
+    EXPECT_EXIT(init_as_set_id("none"), ::testing::ExitedWithCode(2), "^$");
+}
+
 TEST_F(ColorDecision, DumpWithModeAlways) {
     debug.set("4");
     std::string out = capture_std_out([] { color_ctl_init("quillet", COLOR_MODE_ALWAYS); });

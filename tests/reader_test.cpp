@@ -49,25 +49,14 @@ run_result run(dump_ctl& ctl, const std::vector<std::string>& files) {
     for (const std::string& f : files) argv.push_back(const_cast<char*>(f.c_str()));
     run_result r;
 
-    std_out().flush();
-    std::fflush(stdout);
-    FILE* tmp = std::tmpfile();
-    int saved = dup(STDOUT_FILENO);
-    dup2(fileno(tmp), STDOUT_FILENO);
     testing::internal::CaptureStderr();
-    {
+    r.out = std_out().capture([&] {
         block_reader reader(ctl, argv.data(), static_cast<int>(argv.size()));
         while (const unsigned char* b = reader.read_block())
             r.blocks.push_back({ctl.cur_address, std::string(reinterpret_cast<const char*>(b),
                                                              static_cast<size_t>(ctl.block_size))});
-    }
+    });
     r.err = testing::internal::GetCapturedStderr();
-    std_out().flush();
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    lseek(fileno(tmp), 0, SEEK_SET);
-    r.out = read_all(fileno(tmp));
-    std::fclose(tmp);
 
     r.cur_address = ctl.cur_address;
     r.end_address = ctl.end_address;

@@ -43,6 +43,19 @@ namespace {
 constexpr char lower_digits[] = "0123456789abcdef";
 constexpr char upper_digits[] = "0123456789ABCDEF";
 
+constexpr struct two_digit_table {
+    char pairs[200];
+    constexpr two_digit_table() : pairs() {
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+} two_digits;
+
+constexpr char zeros32[] = "00000000000000000000000000000000";
+constexpr char blanks32[] = "                                ";
+
 // Digits of v in the given base, written backwards ending at end; returns
 // the start.
 char* digits_backwards(char* end, uint64_t v, unsigned base, const char* set) {
@@ -55,10 +68,27 @@ char* digits_backwards(char* end, uint64_t v, unsigned base, const char* set) {
         do { *--p = static_cast<char>('0' + (v & 7)); v >>= 3; } while (v);
         break;
     default:
-        do { *--p = static_cast<char>('0' + v % 10); v /= 10; } while (v);
+        while (v >= 100) {
+            p -= 2;
+            std::memcpy(p, two_digits.pairs + 2 * (v % 100), 2);
+            v /= 100;
+        }
+        if (v >= 10) {
+            p -= 2;
+            std::memcpy(p, two_digits.pairs + 2 * v, 2);
+        } else {
+            *--p = static_cast<char>('0' + v);
+        }
         break;
     }
     return p;
+}
+
+// n bytes of `c` (a run of zeros or blanks); short runs with one fixed move.
+inline char* fill(char* p, const char* run32, char c, int n) {
+    if (n <= 32) std::memcpy(p, run32, 32);
+    else std::memset(p, c, static_cast<size_t>(n));
+    return p + n;
 }
 
 }  // namespace
@@ -80,8 +110,10 @@ char* format_int(char* out, const int_conv& c, uint64_t v) {
     default: break;
     }
 
-    char digit_buf[24];
-    char* digits_end = digit_buf + sizeof digit_buf;
+    // Digits end at the middle of the buffer, so that a fixed 32-byte move
+    // from their start stays inside it.
+    char digit_buf[64];
+    char* digits_end = digit_buf + 32;
     char* digits = digits_end;
     // An explicit precision of 0 prints no digits for the value 0.
     if (!(magnitude == 0 && c.precision == 0)) digits = digits_backwards(digits_end, magnitude, base, set);
@@ -91,7 +123,7 @@ char* format_int(char* out, const int_conv& c, uint64_t v) {
     // '#' with o: the first digit printed must be 0.
     if (c.hash && base == 8 && zeros == 0 && (n_digits == 0 || *digits != '0')) zeros = 1;
 
-    char prefix[2];
+    char prefix[2] = {};
     int prefix_len = 0;
     if (c.is_signed()) {
         if (negative) prefix[prefix_len++] = '-';
@@ -106,23 +138,15 @@ char* format_int(char* out, const int_conv& c, uint64_t v) {
     int pad = c.width > body ? c.width - body : 0;
     char* p = out;
     if (pad && !c.minus) {
-        if (c.zero && c.precision < 0) {
-            zeros += pad;
-        } else {
-            std::memset(p, ' ', static_cast<size_t>(pad));
-            p += pad;
-        }
-        pad = c.minus ? pad : 0;
+        // The 0 flag pads with zeros after the sign, unless a precision is given.
+        if (c.zero && c.precision < 0) zeros += pad;
+        else p = fill(p, blanks32, ' ', pad);
+        pad = 0;
     }
-    std::memcpy(p, prefix, static_cast<size_t>(prefix_len));
-    p += prefix_len;
-    std::memset(p, '0', static_cast<size_t>(zeros));
-    p += zeros;
-    std::memcpy(p, digits, static_cast<size_t>(n_digits));
+    for (int i = 0; i < prefix_len; ++i) *p++ = prefix[i];
+    if (zeros) p = fill(p, zeros32, '0', zeros);
+    std::memcpy(p, digits, 32);  // at most 22 digits; the rest is slack
     p += n_digits;
-    if (pad) {
-        std::memset(p, ' ', static_cast<size_t>(pad));
-        p += pad;
-    }
+    if (pad) p = fill(p, blanks32, ' ', pad);
     return p;
 }

@@ -10,7 +10,8 @@ struct int_conv {
     int precision = -1;  // -1: none given
     char conv = 'd';
     bool is_signed() const { return conv == 'd' || conv == 'i'; }
-    // Upper bound of the bytes format_int writes.
+    // Upper bound of the bytes format_int produces; it may write up to 32
+    // bytes of slack beyond them.
     int max_length() const {
         int digits = 24;  // 22 octal digits of 2^64-1, sign or prefix
         int body = (precision > digits ? precision : digits) + 2;
@@ -24,5 +25,5 @@ struct int_conv {
 bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit = 64);
 
 // Writes the conversion of v (taken as signed for d and i) at out; returns
-// the end. Needs conv.max_length() bytes of room.
+// the end. Needs conv.max_length() + 32 bytes of room.
 char* format_int(char* out, const int_conv& conv, uint64_t v);

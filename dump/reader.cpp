@@ -16,7 +16,12 @@
 namespace {
 
 // Bytes asked for in one read when the block is smaller than this.
-constexpr size_t chunk_size = size_t{1} << 18;
+constexpr size_t chunk_size = size_t{1} << 16;
+
+// Blocks of the common 16 bytes compare without a call.
+inline bool same_block(const unsigned char* a, const unsigned char* b, size_t size) {
+    return size == 16 ? std::memcmp(a, b, 16) == 0 : std::memcmp(a, b, size) == 0;
+}
 
 }  // namespace
 
@@ -93,17 +98,17 @@ bool block_reader::next_input() {
     return true;
 }
 
-// Moves the unconsumed bytes to the front of a buffer. The last rendered
-// block must survive for the squeeze comparison, so when it lies in data_
-// the bytes go to the spare buffer instead and the two change roles.
+// Moves the unconsumed bytes (less than a block) to the front of the
+// buffer. The last rendered block must survive for the squeeze comparison,
+// so when it lies in the buffer it is kept in the spare block first. One
+// buffer, reused in place, stays in the processor's cache.
 void block_reader::compact() {
     size_t tail = end_ - pos_;
     if (prev_ >= data_ && prev_ < data_ + cap_) {
-        std::memcpy(spare_, data_ + pos_, tail);
-        std::swap(data_, spare_);
-    } else {
-        std::memmove(data_, data_ + pos_, tail);
+        std::memcpy(spare_, prev_, static_cast<size_t>(ctl_.block_size));
+        prev_ = spare_;
     }
+    std::memmove(data_, data_ + pos_, tail);
     pos_ = 0;
     end_ = tail;
 }
@@ -161,7 +166,7 @@ const unsigned char* block_reader::read_block() {
         if (bs > 0) {
             cap_ = static_cast<size_t>(bs) > chunk_size ? static_cast<size_t>(bs) : chunk_size;
             data_ = static_cast<unsigned char*>(std::malloc(cap_));
-            spare_ = static_cast<unsigned char*>(std::malloc(cap_));
+            spare_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bs)));
             if (!data_ || !spare_) alloc_failed(static_cast<size_t>(bs));
         }
     } else {
@@ -198,10 +203,15 @@ const unsigned char* block_reader::read_block() {
             break;
         case SQUEEZE_WATCH:
         case SQUEEZE_IN_RUN:
-            if (std::memcmp(block, prev_, size) == 0) {
+            if (same_block(block, prev_, size)) {
                 if (ctl_.squeeze_state == SQUEEZE_WATCH) std_out().write("*\n", 2);
                 ctl_.squeeze_state = SQUEEZE_IN_RUN;
                 ctl_.cur_address += bs;
+                // The rest of the run that is already buffered, at once.
+                while (end_ - pos_ >= size && same_block(data_ + pos_, prev_, size)) {
+                    pos_ += size;
+                    ctl_.cur_address += bs;
+                }
                 continue;
             }
             ctl_.squeeze_state = SQUEEZE_WATCH;
@@ -210,4 +220,23 @@ const unsigned char* block_reader::read_block() {
         prev_ = block;
         return block;
     }
+}
+
+const unsigned char* block_reader::read_blocks(size_t& count) {
+    const unsigned char* first = read_block();
+    count = first ? 1 : 0;
+    if (!first || ctl_.end_address != 0) return first;
+    // Complete blocks already buffered after it go along, up to the first
+    // one that repeats its predecessor (which the next call squeezes).
+    const size_t size = static_cast<size_t>(ctl_.block_size);
+    const unsigned char* last = first;
+    while (end_ - pos_ >= size) {
+        const unsigned char* next = data_ + pos_;
+        if (ctl_.squeeze_state != SQUEEZE_OFF && same_block(next, last, size)) break;
+        pos_ += size;
+        last = next;
+        ++count;
+    }
+    prev_ = last;
+    return first;
 }

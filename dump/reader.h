@@ -17,6 +17,10 @@ public:
     // call, with ctl.cur_address at its first byte; nullptr once the input
     // has ended. Prints "*" for a run of squeezed blocks.
     const unsigned char* read_block();
+    // The same for a run of `count` consecutive blocks that are all to be
+    // rendered, the first at ctl.cur_address. The caller leaves
+    // ctl.cur_address at the last block's offset before the next call.
+    const unsigned char* read_blocks(size_t& count);
 
 private:
     bool next_input();
@@ -39,8 +43,8 @@ private:
     const char* name_ = "stdin";
 
     // Input is read in large chunks into data_; blocks are handed out from
-    // there. spare_ receives what is still unconsumed when data_ must be
-    // compacted while it holds the last rendered block.
+    // there. spare_ (one block) keeps the last rendered block when data_ is
+    // compacted while holding it.
     unsigned char* data_ = nullptr;
     unsigned char* spare_ = nullptr;
     size_t cap_ = 0;

@@ -90,7 +90,7 @@ conversion classify(format_unit& unit, const conversion_scan& scan, dump_ctl& ct
             bad_byte_count(std::string_view(&c, 1));
         conv.kind = in_set(c, "di") ? PRINT_SIGNED : PRINT_UNSIGNED;
         conv.byte_count = unit_count != 0 ? unit_count : 4;
-        conv.replacement = std::string("ll") + c;
+        conv.replacement = {'l', 'l', c};
     } else if (in_set(c, "efgEG")) {
         if (unit_count != 0 && unit_count != 4 && unit_count != 8) bad_byte_count(std::string_view(&c, 1));
         conv.kind = PRINT_FLOAT;
@@ -123,14 +123,14 @@ conversion classify(format_unit& unit, const conversion_scan& scan, dump_ctl& ct
             }
             conv.kind = PRINT_ADDRESS;
             conv.byte_count = 0;
-            conv.replacement = std::string("ll") + radix;
+            conv.replacement = {'l', 'l', radix};
             conv.end = at + 3;
         } else if (in_set(letter, "cpu")) {
             if (unit_count > 1) bad_byte_count(std::string_view(&text[at], 2));
             conv.kind = letter == 'c' ? PRINT_CHAR_ESC : letter == 'p' ? PRINT_PRINTABLE : PRINT_CONTROL;
             conv.byte_count = 1;
             // _c and _u get their conversion only when a value is printed.
-            conv.replacement = letter == 'p' ? "c" : "_";
+            conv.replacement = std::string(1, letter == 'p' ? 'c' : '_');
         } else {
             bad_conversion(std::string_view(&text[at], 2));
         }

@@ -42,10 +42,8 @@ int dump_main(int argc, char** argv) {
 
     {
         block_reader reader(ctl, argv + first_file, argc - first_file);
-        while (const unsigned char* block = reader.read_block()) {
-            render_block(ctl, block);
-            std_out().flush_if_terminal();
-        }
+        size_t count;
+        while (const unsigned char* blocks = reader.read_blocks(count)) render_blocks(ctl, blocks, count);
     }
     print_end_line(ctl);
     return ctl.exit_status;

@@ -9,7 +9,7 @@
 
 class output_buffer {
 public:
-    static constexpr size_t capacity = 1 << 18;
+    static constexpr size_t capacity = 1 << 17;
 
     // Room for at least n more bytes; the caller writes through the pointer
     // and then calls commit() with the end of what it wrote.
@@ -41,6 +41,7 @@ public:
         if (terminal_ && cur_ != buf_) flush();
     }
     void set_terminal(bool on) { terminal_ = on; }
+    bool is_terminal() const { return terminal_; }
 
     // An earlier write failed: the analogue of a stream's error indicator.
     bool failed() const { return failed_; }

@@ -1,0 +1,353 @@
+#include "dump/block_program.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dump/int_format.h"
+#include "dump/line_kernel.h"
+#include "dump/print_value.h"
+#include "dump/render.h"
+#include "lib/output.h"
+
+namespace {
+
+// Below this many blocks the reference walk is cheaper than compiling.
+constexpr uint64_t blocks_before_compiling = 16;
+// Slack past every piece: short copies are done with fixed 16-byte moves.
+constexpr size_t slack = 32;
+
+// The output of one piece (or of a whole group application) for each byte value.
+struct byte_table {
+    size_t stride = 0;
+    size_t max_len = 0;
+    std::vector<char> data;  // 256 entries of `stride` bytes
+    uint16_t len[256] = {};
+    const char* entry(unsigned char b) const { return data.data() + stride * b; }
+};
+
+byte_table make_table(const std::vector<std::string>& outputs) {
+    byte_table t;
+    for (const std::string& s : outputs) t.max_len = std::max(t.max_len, s.size());
+    t.stride = (t.max_len + slack + 15) / 16 * 16;
+    t.data.assign(256 * t.stride, '\0');
+    for (int b = 0; b < 256; ++b) {
+        std::memcpy(t.data.data() + t.stride * static_cast<size_t>(b), outputs[b].data(), outputs[b].size());
+        t.len[b] = static_cast<uint16_t>(outputs[b].size());
+    }
+    return t;
+}
+
+inline char* copy_short(char* out, const char* src, size_t len, size_t max_len) {
+    if (max_len <= 16) std::memcpy(out, src, 16);
+    else std::memcpy(out, src, len);
+    return out + len;
+}
+
+enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_INT, PIECE_REF };
+
+struct piece {
+    piece_op op = PIECE_REF;
+    int32_t byte_count = 0;
+    std::string literal;     // text, or the literal before an integer; padded by `slack`
+    size_t literal_len = 0;
+    size_t trimmed_len = 0;  // text length on a group's last application
+    const byte_table* table = nullptr;
+    int_conv conv;
+    bool address = false;    // the integer is the offset, not input bytes
+    print_unit* unit = nullptr;
+    size_t max_len = 0;      // most bytes one print writes (not for PIECE_REF)
+};
+
+struct group {
+    int32_t iterations = 0;
+    int64_t bytes_per_application = 0;
+    std::vector<piece> pieces;
+    const byte_table* fused = nullptr;  // a whole application by table
+    bool trims_fused = false;
+    bool has_ref = false;
+    size_t max_application_len = 0;
+};
+
+}  // namespace
+
+struct block_program::compiled {
+    std::vector<std::vector<group>> specs;
+    std::map<std::string, byte_table> unit_tables;
+    std::vector<std::unique_ptr<byte_table>> fused_tables;
+};
+
+namespace {
+
+bool table_kind(const print_unit& pu) {
+    if (pu.byte_count != 1) return false;
+    switch (pu.kind) {
+    case PRINT_CHAR:
+    case PRINT_CHAR_ESC:
+    case PRINT_PRINTABLE:
+    case PRINT_CONTROL:
+    case PRINT_SIGNED:
+    case PRINT_UNSIGNED:
+        break;
+    default:
+        return false;
+    }
+    // A rule that tests a fixed offset depends on where the byte stands,
+    // not only on its value.
+    for (const color_rule& r : pu.colors)
+        if (r.offset >= 0 || r.range > pu.byte_count) return false;
+    return true;
+}
+
+const byte_table* unit_table(block_program::compiled& c, dump_ctl& ctl, const print_unit& pu) {
+    std::string key = std::to_string(pu.kind) + ':' + pu.text;
+    if (!pu.colors.empty()) key += ":colored:" + std::to_string(reinterpret_cast<uintptr_t>(&pu));
+    auto found = c.unit_tables.find(key);
+    if (found != c.unit_tables.end()) return &found->second;
+
+    // The tables are made by the reference printer itself, so they hold
+    // exactly what it prints, in the locale of the run.
+    std::vector<std::string> outputs(256);
+    print_unit scratch = pu;
+    for (int b = 0; b < 256; ++b) {
+        unsigned char byte = static_cast<unsigned char>(b);
+        outputs[b] = std_out().capture([&] { print_value(ctl, scratch, &byte, 1, false); });
+    }
+    return &c.unit_tables.emplace(key, make_table(outputs)).first->second;
+}
+
+piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, bool in_bounds) {
+    piece p;
+    p.byte_count = pu.byte_count;
+    p.unit = &pu;
+    if (pu.kind == PRINT_TEXT) {
+        p.op = PIECE_TEXT;
+        p.literal_len = pu.text.size();
+        p.trimmed_len = pu.trim_pos != NO_POS ? pu.trim_pos : p.literal_len;
+        p.literal = pu.text + std::string(slack, '\0');
+        p.max_len = p.literal_len;
+        return p;
+    }
+    if (!in_bounds) return p;
+    if (table_kind(pu)) {
+        p.op = PIECE_TABLE;
+        p.table = unit_table(c, ctl, pu);
+        p.max_len = p.table->max_len;
+        return p;
+    }
+    bool integer = pu.kind == PRINT_ADDRESS ||
+                   ((pu.kind == PRINT_SIGNED || pu.kind == PRINT_UNSIGNED) &&
+                    (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4 || pu.byte_count == 8));
+    size_t pct = pu.text.find('%');
+    if (integer && pu.colors.empty() && pct != std::string::npos && parse_int_conv(pu.text, pct, p.conv)) {
+        p.op = PIECE_INT;
+        p.address = pu.kind == PRINT_ADDRESS;
+        p.literal_len = pct;
+        p.literal = pu.text.substr(0, pct) + std::string(slack, '\0');
+        p.max_len = pct + static_cast<size_t>(p.conv.max_length());
+        return p;
+    }
+    return p;
+}
+
+void fuse(block_program::compiled& c, group& g) {
+    // One one-byte table piece among text pieces: the whole application is
+    // one table lookup.
+    const piece* data = nullptr;
+    for (const piece& p : g.pieces) {
+        if (p.op == PIECE_TEXT) continue;
+        if (p.op != PIECE_TABLE || data) return;
+        data = &p;
+    }
+    if (!data) return;
+    std::vector<std::string> outputs(256);
+    for (int b = 0; b < 256; ++b) {
+        for (const piece& p : g.pieces) {
+            if (p.op == PIECE_TEXT) outputs[b].append(p.literal.data(), p.literal_len);
+            else outputs[b].append(p.table->entry(static_cast<unsigned char>(b)), p.table->len[b]);
+        }
+    }
+    const piece& last = g.pieces.back();
+    g.trims_fused = last.op == PIECE_TEXT && last.trimmed_len < last.literal_len;
+    c.fused_tables.push_back(std::make_unique<byte_table>(make_table(outputs)));
+    g.fused = c.fused_tables.back().get();
+}
+
+template <typename T>
+T load(const unsigned char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t integer_value(const piece& p, const unsigned char* bytes, int64_t address) {
+    if (p.address) return static_cast<uint64_t>(address);
+    bool sign = p.unit->kind == PRINT_SIGNED;
+    switch (p.byte_count) {
+    case 1: return sign ? static_cast<uint64_t>(static_cast<int64_t>(load<int8_t>(bytes))) : load<uint8_t>(bytes);
+    case 2: return sign ? static_cast<uint64_t>(static_cast<int64_t>(load<int16_t>(bytes))) : load<uint16_t>(bytes);
+    case 4: return sign ? static_cast<uint64_t>(static_cast<int64_t>(load<int32_t>(bytes))) : load<uint32_t>(bytes);
+    default: return load<uint64_t>(bytes);
+    }
+}
+
+// A group whose every application is one lookup, in slices that fit the
+// output buffer.
+void render_fused(const group& g, const unsigned char* in) {
+    const byte_table& t = *g.fused;
+    output_buffer& out = std_out();
+    const size_t per = t.max_len + slack;
+    const int64_t slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / per));
+    int64_t left = g.iterations;
+    while (left > 0) {
+        int64_t n = std::min(left, slice);
+        left -= n;
+        char* p = out.reserve(static_cast<size_t>(n) * per);
+        // The last application of the group may drop its trailing blank.
+        int64_t full = left == 0 ? n - 1 : n;
+        if (t.max_len <= 16) {
+            for (int64_t i = 0; i < full; ++i) {
+                std::memcpy(p, t.entry(in[i]), 16);
+                p += t.len[in[i]];
+            }
+        } else {
+            for (int64_t i = 0; i < full; ++i) {
+                std::memcpy(p, t.entry(in[i]), t.len[in[i]]);
+                p += t.len[in[i]];
+            }
+        }
+        if (full < n) {
+            unsigned char b = in[n - 1];
+            size_t last = t.len[b] - (g.trims_fused ? 1u : 0u);
+            std::memcpy(p, t.entry(b), last);
+            p += last;
+        }
+        out.commit(p);
+        in += n;
+    }
+}
+
+}  // namespace
+
+block_program::block_program() = default;
+block_program::~block_program() = default;
+
+void block_program::compile(dump_ctl& ctl) {
+    compiled_ = std::make_unique<compiled>();
+    for (format_spec& spec : ctl.specs) {
+        std::vector<group>& groups = compiled_->specs.emplace_back();
+        int64_t pos = 0;
+        for (format_unit& unit : spec.units) {
+            if (unit.flags & FU_END_ONLY) break;
+            group& g = groups.emplace_back();
+            g.iterations = unit.iterations;
+            for (const print_unit& pu : unit.print_units) g.bytes_per_application += pu.byte_count;
+            // Pieces whose bytes could reach past the block stay with the
+            // reference printer, which bounds them.
+            bool in_bounds = pos + g.bytes_per_application * std::max<int64_t>(g.iterations, 0) <= ctl.block_size;
+            for (print_unit& pu : unit.print_units) {
+                g.pieces.push_back(compile_piece(*compiled_, ctl, pu, in_bounds));
+                const piece& p = g.pieces.back();
+                g.has_ref |= p.op == PIECE_REF;
+                g.max_application_len += p.max_len + slack;
+            }
+            if (!g.has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
+            if (g.fused) g.max_application_len = g.fused->max_len + slack;
+            pos += g.bytes_per_application * std::max<int64_t>(g.iterations, 0);
+        }
+    }
+}
+
+void block_program::render(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
+    const int64_t base = ctl.cur_address;
+    const int64_t bs = ctl.block_size;
+    output_buffer& out = std_out();
+    size_t i = 0;
+    while (i < count) {
+        const int64_t address = base + static_cast<int64_t>(i) * bs;
+        if (!kernel_tried_ || (kernel_ && !kernel_->valid_for(address))) {
+            kernel_ = line_kernel::build(ctl, address);
+            kernel_tried_ = true;
+        }
+        if (kernel_) {
+            // As many blocks as fit half the buffer and print their offsets
+            // with the digits the kernel was made for.
+            size_t n = std::min(count - i, std::max<size_t>(1, output_buffer::capacity / 2 / kernel_->length()));
+            while (n > 1 && !kernel_->valid_for(address + static_cast<int64_t>(n - 1) * bs)) n /= 2;
+            char* p = out.reserve(kernel_->room(n));
+            out.commit(kernel_->render(blocks + static_cast<size_t>(bs) * i, n, address, p));
+            i += n;
+            continue;
+        }
+        ctl.cur_address = address;
+        const unsigned char* block = blocks + static_cast<size_t>(bs) * i;
+        if (compiled_) {
+            render_compiled(ctl, block);
+        } else if (++blocks_seen_ < blocks_before_compiling) {
+            render_block(ctl, block);
+        } else {
+            compile(ctl);
+            render_compiled(ctl, block);
+        }
+        ++i;
+    }
+    ctl.cur_address = base + static_cast<int64_t>(count - 1) * bs;
+}
+
+void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
+    const int64_t block_address = ctl.cur_address;
+    output_buffer& out = std_out();
+    const int64_t block_size = ctl.block_size;
+    for (std::vector<group>& groups : compiled_->specs) {
+        int64_t pos = 0;
+        int64_t address = block_address;
+        for (group& g : groups) {
+            if (g.iterations <= 0) continue;
+            if (g.fused) {
+                render_fused(g, block + pos);
+                pos += g.iterations;
+                address += g.iterations;
+                continue;
+            }
+            for (int32_t left = g.iterations; left > 0; --left) {
+                char* p = g.has_ref ? nullptr : out.reserve(g.max_application_len);
+                for (piece& pc : g.pieces) {
+                    switch (pc.op) {
+                    case PIECE_TEXT: {
+                        size_t n = left == 1 ? pc.trimmed_len : pc.literal_len;
+                        if (g.has_ref) out.write(pc.literal.data(), n);
+                        else p = copy_short(p, pc.literal.data(), n, pc.max_len);
+                        break;
+                    }
+                    case PIECE_TABLE: {
+                        unsigned char b = block[pos];
+                        if (g.has_ref) out.write(pc.table->entry(b), pc.table->len[b]);
+                        else p = copy_short(p, pc.table->entry(b), pc.table->len[b], pc.max_len);
+                        break;
+                    }
+                    case PIECE_INT: {
+                        if (g.has_ref) p = out.reserve(pc.max_len + slack);
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = format_int(p, pc.conv, integer_value(pc, block + pos, address));
+                        if (g.has_ref) out.commit(p);
+                        break;
+                    }
+                    case PIECE_REF: {
+                        ctl.cur_address = address;
+                        int64_t at = pos < block_size ? pos : block_size;
+                        print_value(ctl, *pc.unit, block + at, static_cast<size_t>(block_size - at),
+                                    left == 1 && pc.unit->trim_pos != NO_POS);
+                        break;
+                    }
+                    }
+                    pos += pc.byte_count;
+                    address += pc.byte_count;
+                }
+                if (!g.has_ref) out.commit(p);
+            }
+        }
+    }
+    ctl.cur_address = block_address;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Fast rendering of complete blocks. The rewritten model is compiled once
+// into pieces that write straight into the output buffer: literal text is
+// copied, one-byte conversions are looked up in tables made by the
+// reference printer itself for all 256 byte values, integers are formatted
+// without printf, and layouts of hexadecimal and printable columns go
+// through a vector kernel. Whatever is not specialised is printed by the
+// reference printer, so the output is the same byte for byte.
+#include <cstdint>
+#include <memory>
+
+#include "dump/format_model.h"
+#include "dump/line_kernel.h"
+
+class block_program {
+public:
+    block_program();
+    ~block_program();
+    block_program(const block_program&) = delete;
+    block_program& operator=(const block_program&) = delete;
+
+    // Renders `count` consecutive complete blocks (no end-of-data padding
+    // is due), the first at ctl.cur_address; leaves cur_address at the last
+    // block's offset.
+    void render(dump_ctl& ctl, const unsigned char* blocks, size_t count);
+
+    struct compiled;
+
+private:
+    void compile(dump_ctl& ctl);
+    void render_compiled(dump_ctl& ctl, const unsigned char* block);
+
+    bool kernel_tried_ = false;
+    std::unique_ptr<line_kernel> kernel_;
+    uint64_t blocks_seen_ = 0;
+    std::unique_ptr<compiled> compiled_;
+};

@@ -1,0 +1,340 @@
+#include "dump/line_kernel.h"
+
+#include <bit>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "dump/int_format.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define QUILLET_LINE_KERNEL 1
+#endif
+
+namespace {
+
+// Where an output byte comes from.
+enum source : int8_t {
+    LITERAL = -1,
+    HEX_LOWER_0,  // hexadecimal digits of block bytes 0..7, high nibble first
+    HEX_LOWER_1,  // ... of bytes 8..15
+    HEX_UPPER_0,
+    HEX_UPPER_1,
+    PRINTABLE,    // block bytes 0..15, "." for the unprintable
+    ADDR_LOWER,   // the 16 hexadecimal digits of the block offset
+    ADDR_UPPER,
+    SOURCE_COUNT
+};
+
+struct cell {
+    int8_t src;
+    char value;  // the literal byte, or the index into the source
+};
+
+constexpr size_t max_cells = 512;
+
+bool printable_is_plain_ascii() {
+    for (int b = 0; b < 256; ++b)
+        if ((std::isprint(b) != 0) != (b >= 0x20 && b <= 0x7e)) return false;
+    return true;
+}
+
+bool all_hex(const char* begin, const char* end) {
+    for (const char* p = begin; p < end; ++p)
+        if (!std::isxdigit(static_cast<unsigned char>(*p))) return false;
+    return true;
+}
+
+class layout_builder {
+public:
+    layout_builder(const dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
+
+    bool build() {
+        for (const format_spec& spec : ctl_.specs) {
+            int64_t pos = 0;
+            for (const format_unit& unit : spec.units) {
+                if (unit.flags & FU_END_ONLY) break;
+                if (unit.print_units.empty()) continue;
+                for (int32_t it = unit.iterations; it >= 1; --it) {
+                    for (const print_unit& pu : unit.print_units) {
+                        bool trim = it == 1 && pu.trim_pos != NO_POS;
+                        if (!add(pu, pos, trim)) return false;
+                        pos += pu.byte_count;
+                    }
+                    if (cells.size() > max_cells) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    std::vector<cell> cells;
+    int64_t last_address = INT64_MAX;
+    bool printable_checked = false;
+
+private:
+    void literal(const std::string& text, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) cells.push_back({LITERAL, text[i]});
+    }
+
+    bool add(const print_unit& pu, int64_t pos, bool trim) {
+        if (!pu.colors.empty()) return false;
+        if (pos + pu.byte_count > ctl_.block_size || pos + pu.byte_count > 16) return false;
+        if (pu.kind == PRINT_TEXT) {
+            literal(pu.text, 0, pu.text.size() - (trim ? 1 : 0));
+            return true;
+        }
+        if (trim) return false;  // only text pieces end in white space
+        size_t pct = pu.text.find('%');
+        if (pct == std::string::npos) return false;
+        switch (pu.kind) {
+        case PRINT_ADDRESS: return address(pu, pct, pos);
+        case PRINT_UNSIGNED: return hex_value(pu, pct, pos);
+        case PRINT_PRINTABLE: return printable(pu, pct, pos);
+        default: return false;
+        }
+    }
+
+    bool address(const print_unit& pu, size_t pct, int64_t pos) {
+        int_conv conv;
+        if (pos != 0 || !parse_int_conv(pu.text, pct, conv)) return false;
+        if (conv.conv != 'x' && conv.conv != 'X') return false;
+        char buf[128];
+        char* end = format_int(buf, conv, static_cast<uint64_t>(address_));
+        long digits = end - buf;
+        if (digits > 16 || !all_hex(buf, end)) return false;
+        // Every later offset with no more digits prints with this many.
+        int64_t last = digits >= 16 ? INT64_MAX : static_cast<int64_t>((uint64_t{1} << (4 * digits)) - 1);
+        if (last < last_address) last_address = last;
+        literal(pu.text, 0, pct);
+        int8_t src = conv.conv == 'x' ? ADDR_LOWER : ADDR_UPPER;
+        for (long t = 0; t < digits; ++t) cells.push_back({src, static_cast<char>(16 - digits + t)});
+        return true;
+    }
+
+    bool hex_value(const print_unit& pu, size_t pct, int64_t pos) {
+        int_conv conv;
+        int k = pu.byte_count;
+        if (k != 1 && k != 2 && k != 4 && k != 8) return false;
+        if (!parse_int_conv(pu.text, pct, conv) || (conv.conv != 'x' && conv.conv != 'X')) return false;
+        if constexpr (std::endian::native != std::endian::little) return false;
+        // Exactly 2k digits for the smallest and the largest value means
+        // exactly 2k digits, zero-filled, for every value.
+        char buf[128];
+        uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
+        if (format_int(buf, conv, 0) - buf != 2 * k || !all_hex(buf, buf + 2 * k)) return false;
+        if (format_int(buf, conv, max) - buf != 2 * k || !all_hex(buf, buf + 2 * k)) return false;
+        literal(pu.text, 0, pct);
+        bool upper = conv.conv == 'X';
+        for (int t = 0; t < 2 * k; ++t) {
+            int64_t byte = pos + (k - 1 - t / 2);  // most significant byte first
+            int8_t src = static_cast<int8_t>((upper ? HEX_UPPER_0 : HEX_LOWER_0) + (byte >= 8 ? 1 : 0));
+            cells.push_back({src, static_cast<char>(2 * (byte % 8) + (t % 2))});
+        }
+        return true;
+    }
+
+    bool printable(const print_unit& pu, size_t pct, int64_t pos) {
+        if (pu.text.compare(pct, std::string::npos, "%c") != 0) return false;
+        if (!printable_checked) {
+            if (!printable_is_plain_ascii()) return false;
+            printable_checked = true;
+        }
+        literal(pu.text, 0, pct);
+        cells.push_back({PRINTABLE, static_cast<char>(pos)});
+        return true;
+    }
+
+    const dump_ctl& ctl_;
+    int64_t address_;
+};
+
+}  // namespace
+
+struct line_kernel::plan {
+    // Each output vector ORs its literal bytes with every source shuffled
+    // into place (a shuffle index of 0x80 gives a zero byte). Doing all of
+    // them, used or not, keeps the sources in registers and the loop free
+    // of branches.
+    struct vector_plan {
+        alignas(32) char literal[32];  // the 16 bytes twice: one per lane
+        alignas(32) char mask[4][32];  // per source: hex 0..7, hex 8..15, printable, offset
+    };
+    std::vector<vector_plan> vectors;
+    uint8_t sources = 0;  // bit set over `source` values
+    bool upper = false;   // hexadecimal digits in upper case
+    int64_t block_size = 0;
+};
+
+line_kernel::line_kernel(std::unique_ptr<plan> p) : plan_(std::move(p)) {}
+line_kernel::~line_kernel() = default;
+
+namespace {
+
+// The kernel's sources as it computes them.
+enum kernel_source : uint8_t { K_HEX_0, K_HEX_1, K_PRINTABLE, K_ADDR, K_COUNT };
+
+}  // namespace
+
+std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t address) {
+#if QUILLET_LINE_KERNEL
+    if (!__builtin_cpu_supports("avx2")) return nullptr;
+    if (ctl.block_size <= 0 || ctl.block_size > 16) return nullptr;
+    layout_builder layout(ctl, address);
+    if (!layout.build() || layout.cells.empty()) return nullptr;
+
+    auto p = std::make_unique<plan>();
+    p->block_size = ctl.block_size;
+    bool lower_seen = false, upper_seen = false;
+    for (const cell& c : layout.cells) {
+        if (c.src == HEX_LOWER_0 || c.src == HEX_LOWER_1 || c.src == ADDR_LOWER) lower_seen = true;
+        if (c.src == HEX_UPPER_0 || c.src == HEX_UPPER_1 || c.src == ADDR_UPPER) upper_seen = true;
+    }
+    if (lower_seen && upper_seen) return nullptr;
+    p->upper = upper_seen;
+
+    size_t n = layout.cells.size();
+    p->vectors.resize((n + 15) / 16);
+    for (auto& v : p->vectors) {
+        std::memset(v.literal, 0, sizeof v.literal);
+        std::memset(v.mask, 0x80, sizeof v.mask);  // 0x80: shuffle in a zero
+    }
+    for (size_t i = 0; i < n; ++i) {
+        plan::vector_plan& v = p->vectors[i / 16];
+        const cell& c = layout.cells[i];
+        size_t lane_pos = i % 16;
+        if (c.src == LITERAL) {
+            v.literal[lane_pos] = v.literal[lane_pos + 16] = c.value;
+            continue;
+        }
+        uint8_t src;
+        switch (c.src) {
+        case HEX_LOWER_0: case HEX_UPPER_0: src = K_HEX_0; break;
+        case HEX_LOWER_1: case HEX_UPPER_1: src = K_HEX_1; break;
+        case PRINTABLE: src = K_PRINTABLE; break;
+        default: src = K_ADDR; break;
+        }
+        v.mask[src][lane_pos] = v.mask[src][lane_pos + 16] = c.value;
+        p->sources |= static_cast<uint8_t>(1u << src);
+    }
+
+    std::unique_ptr<line_kernel> k(new line_kernel(std::move(p)));
+    k->length_ = n;
+    k->registers_ = k->plan_->vectors.size();
+    k->last_address_ = layout.last_address;
+    return k;
+#else
+    (void)ctl;
+    (void)address;
+    return nullptr;
+#endif
+}
+
+#if QUILLET_LINE_KERNEL
+namespace {
+
+#define QUILLET_AVX2 __attribute__((target("avx2")))
+
+QUILLET_AVX2 inline void hex_digits(__m256i bytes, __m256i lut, __m256i& first, __m256i& second) {
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    __m256i lo = _mm256_and_si256(bytes, nibble);
+    __m256i hi = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+    __m256i hi_c = _mm256_shuffle_epi8(lut, hi);
+    __m256i lo_c = _mm256_shuffle_epi8(lut, lo);
+    first = _mm256_unpacklo_epi8(hi_c, lo_c);
+    second = _mm256_unpackhi_epi8(hi_c, lo_c);
+}
+
+inline const __m256i* vec(const char* p) { return reinterpret_cast<const __m256i*>(p); }
+
+// Two blocks at a time, one per 128-bit lane: lane 0 holds the block at
+// `address`, lane 1 the next one. Only lane 0 is written when `pair` is
+// false. The layouts with and without printable and offset columns get
+// their own copies, so that no unused source is computed.
+template <bool printable, bool offsets>
+QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_kernel::plan& p, size_t length, const unsigned char* first,
+                               const unsigned char* second, int64_t address, bool pair, char* out) {
+    static const char lower[] = "0123456789abcdef0123456789abcdef";
+    static const char upper[] = "0123456789ABCDEF0123456789ABCDEF";
+    const __m256i lut = _mm256_loadu_si256(vec(p.upper ? upper : lower));
+    __m256i in;
+    if (p.block_size == 16) {
+        in = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(second), reinterpret_cast<const __m128i*>(first));
+    } else {
+        alignas(32) unsigned char tmp[32] = {};
+        std::memcpy(tmp, first, static_cast<size_t>(p.block_size));
+        std::memcpy(tmp + 16, second, static_cast<size_t>(p.block_size));
+        in = _mm256_load_si256(reinterpret_cast<const __m256i*>(tmp));
+    }
+    __m256i hex0, hex1, shown = _mm256_setzero_si256(), offset = _mm256_setzero_si256();
+    hex_digits(in, lut, hex0, hex1);
+    if constexpr (printable) {
+        __m256i ok = _mm256_and_si256(_mm256_cmpgt_epi8(in, _mm256_set1_epi8(0x1f)),
+                                      _mm256_cmpgt_epi8(_mm256_set1_epi8(0x7f), in));
+        shown = _mm256_blendv_epi8(_mm256_set1_epi8('.'), in, ok);
+    }
+    if constexpr (offsets) {
+        uint64_t a0 = __builtin_bswap64(static_cast<uint64_t>(address));
+        uint64_t a1 = __builtin_bswap64(static_cast<uint64_t>(address + p.block_size));
+        __m256i a = _mm256_set_epi64x(0, static_cast<long long>(a1), 0, static_cast<long long>(a0));
+        __m256i unused;
+        hex_digits(a, lut, offset, unused);
+    }
+    const size_t count = p.vectors.size();
+    const line_kernel::plan::vector_plan* v = p.vectors.data();
+    char* out2 = out + length;
+    __m128i second_head = _mm_setzero_si128();
+    for (size_t j = 0; j < count; ++j, ++v) {
+        __m256i r = _mm256_load_si256(vec(v->literal));
+        r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex0, _mm256_load_si256(vec(v->mask[K_HEX_0]))));
+        r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex1, _mm256_load_si256(vec(v->mask[K_HEX_1]))));
+        if constexpr (printable)
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(shown, _mm256_load_si256(vec(v->mask[K_PRINTABLE]))));
+        if constexpr (offsets)
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(offset, _mm256_load_si256(vec(v->mask[K_ADDR]))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * j), _mm256_castsi256_si128(r));
+        __m128i hi = _mm256_extracti128_si256(r, 1);
+        if (j == 0) second_head = hi;
+        else if (pair) _mm_storeu_si128(reinterpret_cast<__m128i*>(out2 + 16 * j), hi);
+    }
+    if (!pair) return out2;
+    // The first block's last vector runs past its end into the second
+    // block's first vector, so that one is written last.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out2), second_head);
+    return out2 + length;
+}
+
+template <bool printable, bool offsets>
+QUILLET_AVX2 char* render_all(const line_kernel::plan& p, size_t length, const unsigned char* blocks, size_t count,
+                 int64_t address, char* out) {
+    const size_t bs = static_cast<size_t>(p.block_size);
+    size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        out = render_avx2<printable, offsets>(p, length, blocks + i * bs, blocks + (i + 1) * bs, address, true, out);
+        address += 2 * p.block_size;
+    }
+    if (i < count)
+        out = render_avx2<printable, offsets>(p, length, blocks + i * bs, blocks + i * bs, address, false, out);
+    return out;
+}
+
+}  // namespace
+#endif
+
+char* line_kernel::render(const unsigned char* blocks, size_t count, int64_t address, char* out) const {
+#if QUILLET_LINE_KERNEL
+    const plan& p = *plan_;
+    bool printable = p.sources & (1u << K_PRINTABLE);
+    bool offsets = p.sources & (1u << K_ADDR);
+    if (printable && offsets) return render_all<true, true>(p, length_, blocks, count, address, out);
+    if (printable) return render_all<true, false>(p, length_, blocks, count, address, out);
+    if (offsets) return render_all<false, true>(p, length_, blocks, count, address, out);
+    return render_all<false, false>(p, length_, blocks, count, address, out);
+#else
+    (void)blocks;
+    (void)count;
+    (void)address;
+    return out;
+#endif
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A whole block's output composed with byte shuffles, for layouts made only
+// of literal text, offsets and values in fixed-width hexadecimal, and
+// printable characters: every output byte is then either fixed or one digit
+// or character of a known input byte, and two blocks of up to 16 bytes are
+// rendered at once with a few vector instructions.
+#include <cstdint>
+#include <memory>
+
+#include "dump/format_model.h"
+
+class line_kernel {
+public:
+    // A kernel for the model as rewritten, valid for blocks at offsets from
+    // `address` on (see valid_for); nullptr when the layout does not fit.
+    static std::unique_ptr<line_kernel> build(const dump_ctl& ctl, int64_t address);
+    ~line_kernel();
+
+    // Blocks at offsets up to this one print their offsets with the same
+    // number of digits.
+    bool valid_for(int64_t address) const { return address <= last_address_; }
+    // Bytes one block produces.
+    size_t length() const { return length_; }
+    // Room the caller must reserve for `count` blocks.
+    size_t room(size_t count) const { return count * length_ + registers_ * 16; }
+    // Writes `count` consecutive blocks (block_size bytes each, the first at
+    // `address`) at out; returns the end of what it wrote. The caller makes
+    // sure the last block is valid_for its offset.
+    char* render(const unsigned char* blocks, size_t count, int64_t address, char* out) const;
+
+    struct plan;
+
+private:
+    explicit line_kernel(std::unique_ptr<plan> p);
+    std::unique_ptr<plan> plan_;
+    size_t length_ = 0;
+    size_t registers_ = 0;
+    int64_t last_address_ = 0;
+};

@@ -1,0 +1,377 @@
+// The compiled rendering of complete blocks against the reference walk, and
+// the printf-free integer formatting against the C library: both must print
+// the same bytes for every layout and every value.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "dump/format_model.h"
+#include "dump/int_format.h"
+#include "dump/layouts.h"
+#include "dump/parse.h"
+#include "dump/render.h"
+#include "dump/rewrite.h"
+#include "lib/colors.h"
+#include "lib/output.h"
+
+namespace {
+
+// ---- integer conversions ----------------------------------------------------
+
+std::string c_library(const std::string& text, const int_conv& conv, uint64_t v) {
+    char buf[256];
+    int n = conv.is_signed() ? std::snprintf(buf, sizeof buf, text.c_str(), static_cast<long long>(v))
+                             : std::snprintf(buf, sizeof buf, text.c_str(), static_cast<unsigned long long>(v));
+    return std::string(buf, static_cast<size_t>(n));
+}
+
+std::string ours(const int_conv& conv, uint64_t v) {
+    std::vector<char> buf(static_cast<size_t>(conv.max_length()) + 32);
+    char* end = format_int(buf.data(), conv, v);
+    return std::string(buf.data(), end);
+}
+
+std::vector<uint64_t> interesting_values() {
+    std::vector<uint64_t> values = {0, 1, 7, 8, 9, 10, 15, 16, 255, 256, 32767, 32768, 65535,
+                                    (uint64_t{1} << 31) - 1, uint64_t{1} << 31, (uint64_t{1} << 32) - 1,
+                                    static_cast<uint64_t>(INT64_MAX), static_cast<uint64_t>(INT64_MIN),
+                                    UINT64_MAX};
+    // Random values of every magnitude, so that short and long digit runs
+    // and negative numbers all occur.
+    std::mt19937_64 rng(20240611);
+    for (int i = 0; i < 256; ++i) {
+        int bits = 1 + static_cast<int>(rng() % 64);
+        uint64_t v = rng();
+        values.push_back(bits == 64 ? v : v & ((uint64_t{1} << bits) - 1));
+    }
+    return values;
+}
+
+TEST(IntFormat, SameAsCLibrary) {
+    const char* flag_sets[] = {"", "-", "+", " ", "#", "0", "-0", "+ ", "#0", "-#", "+0", " 0", "-+ #0"};
+    const char* widths[] = {"", "1", "2", "3", "5", "8", "17", "30"};
+    const char* precisions[] = {"", ".", ".0", ".1", ".3", ".8", ".20"};
+    const char convs[] = {'d', 'i', 'o', 'u', 'x', 'X'};
+    const std::vector<uint64_t> values = interesting_values();
+
+    for (const char* flags : flag_sets)
+        for (const char* width : widths)
+            for (const char* precision : precisions)
+                for (char c : convs) {
+                    const std::string text = std::string("%") + flags + width + precision + "ll" + c;
+                    int_conv conv;
+                    ASSERT_TRUE(parse_int_conv(text, 0, conv)) << text;
+                    for (uint64_t v : values) {
+                        const std::string want = c_library(text, conv, v);
+                        const std::string got = ours(conv, v);
+                        ASSERT_EQ(got, want) << "format " << text << ", value " << v;
+                        ASSERT_LE(got.size(), static_cast<size_t>(conv.max_length())) << text;
+                    }
+                }
+}
+
+TEST(IntFormat, ParseRefusesWhatItCannotFormat) {
+    struct {
+        const char* text;
+        size_t pos;
+        int limit;
+        bool accepted;
+    } cases[] = {
+        {"%lld", 0, 64, true},
+        {"ab%-5.2llx", 2, 64, true},  // the literal before the conversion is the caller's
+        {"%64lld", 0, 64, true},
+        {"%.64lld", 0, 64, true},
+        {"%8llu", 0, 8, true},
+        {"%9llu", 0, 8, false},
+        {"%65lld", 0, 64, false},
+        {"%.65lld", 0, 64, false},
+        {"%99999999999999999999lld", 0, 64, false},
+        {"%d", 0, 64, false},
+        {"%ld", 0, 64, false},
+        {"%hhd", 0, 64, false},
+        {"%lllx", 0, 64, false},
+        {"%lld ", 0, 64, false},
+        {"%lldx", 0, 64, false},
+        {"%llx%llx", 0, 64, false},
+        {"%llc", 0, 64, false},
+        {"%lls", 0, 64, false},
+        {"%lle", 0, 64, false},
+        {"%ll", 0, 64, false},
+        {"%", 0, 64, false},
+        {"", 0, 64, false},
+        {"%*lld", 0, 64, false},
+        {"%.*lld", 0, 64, false},
+        {"%5.3.2lld", 0, 64, false},
+        {"x%lld", 0, 64, false},
+        {"%lld", 1, 64, false},
+        {"%lld", 9, 64, false},
+    };
+    for (const auto& c : cases) {
+        int_conv conv;
+        EXPECT_EQ(parse_int_conv(c.text, c.pos, conv, c.limit), c.accepted)
+            << "\"" << c.text << "\" at " << c.pos << ", limit " << c.limit;
+    }
+    // The string_view's end bounds the text, not a NUL.
+    int_conv conv;
+    EXPECT_FALSE(parse_int_conv(std::string_view("%lld\0x", 6), 0, conv));
+    EXPECT_TRUE(parse_int_conv(std::string_view("%llxyz", 4), 0, conv));
+}
+
+// ---- whole layouts -------------------------------------------------------------
+
+struct layout_case {
+    std::vector<std::string> formats;
+    std::optional<layout_id> layout = std::nullopt;
+};
+
+std::unique_ptr<dump_ctl> build(const layout_case& lc) {
+    auto ctl = std::make_unique<dump_ctl>();
+    if (lc.layout) add_layout(*ctl, *lc.layout);
+    for (const std::string& f : lc.formats) add_format(*ctl, f.c_str());
+    size_formats(*ctl);
+    rewrite_formats(*ctl);
+    return ctl;
+}
+
+std::string describe(const layout_case& lc) {
+    std::string s;
+    if (lc.layout) s = "layout " + std::to_string(*lc.layout);
+    for (const std::string& f : lc.formats) s += " -e '" + f + "'";
+    return s;
+}
+
+std::string visible(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '\n') out += "\\n\n";
+        else if (c >= 0x20 && c < 0x7f && c != '\\') out += static_cast<char>(c);
+        else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+// Every byte value (a permutation of 0..255, twice, so that the compiled
+// tables see all of them whatever the block size), then random bytes.
+std::vector<unsigned char> make_input(size_t size) {
+    std::mt19937 rng(7);
+    std::vector<unsigned char> perm(256);
+    for (int b = 0; b < 256; ++b) perm[b] = static_cast<unsigned char>(b);
+    std::vector<unsigned char> data;
+    for (int round = 0; round < 2; ++round) {
+        std::shuffle(perm.begin(), perm.end(), rng);
+        data.insert(data.end(), perm.begin(), perm.end());
+    }
+    while (data.size() < size) data.push_back(static_cast<unsigned char>(rng()));
+    data.resize(size);
+    return data;
+}
+
+// What f writes on standard output, taken from the file descriptor. The
+// writer's own capture cannot be used around the compiled path: compiling
+// captures the reference printer's output for its tables, and captures do
+// not nest.
+template <typename F>
+std::string stdout_of(F&& f) {
+    std_out().flush();
+    std::FILE* tmp = std::tmpfile();
+    if (!tmp) throw std::runtime_error("no temporary file");
+    const int saved = dup(STDOUT_FILENO);
+    dup2(fileno(tmp), STDOUT_FILENO);
+    f();
+    std_out().flush();
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::string out;
+    std::rewind(tmp);
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;) out.append(buf, n);
+    std::fclose(tmp);
+    return out;
+}
+
+// Compares the fast output with the reference, naming the first block whose
+// output differs and showing both.
+void expect_same(const std::string& what, const std::vector<std::string>& reference_blocks,
+                 const std::string& fast, int64_t start, int64_t block_size) {
+    std::string reference;
+    for (const std::string& b : reference_blocks) reference += b;
+    if (fast == reference) return;
+    size_t at = 0;
+    while (at < fast.size() && at < reference.size() && fast[at] == reference[at]) ++at;
+    size_t block = 0, block_start = 0;
+    while (block + 1 < reference_blocks.size() && block_start + reference_blocks[block].size() <= at)
+        block_start += reference_blocks[block++].size();
+    const std::string& want = reference_blocks[block];
+    ADD_FAILURE() << what << "\nfirst difference at output byte " << at << ", block " << block << " (offset 0x"
+                  << std::hex << start + static_cast<int64_t>(block) * block_size << std::dec << ")"
+                  << "\nreference: " << visible(want)
+                  << "\nfast:      " << visible(fast.substr(block_start, want.size() + 16));
+}
+
+// How render_blocks is driven: all blocks in one call; in runs of varying
+// length, as the reader hands them over; block by block with a flush after
+// each, as when standard output is a terminal.
+enum class drive { one_run, runs, terminal };
+
+// Prints n blocks from `start` through the reference walk, block by block,
+// and through render_blocks in each way it is driven.
+void check_layout(const layout_case& lc, int64_t start) {
+    std::unique_ptr<dump_ctl> ref = build(lc);
+    const int64_t bs = ref->block_size;
+    ASSERT_GT(bs, 0) << describe(lc);
+    const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+    const std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
+
+    std::vector<std::string> reference(n);
+    for (size_t i = 0; i < n; ++i) {
+        ref->cur_address = start + static_cast<int64_t>(i) * bs;
+        reference[i] = std_out().capture([&] { render_block(*ref, data.data() + i * bs); });
+    }
+
+    const size_t run_lengths[] = {1, 2, 3, 5, 13, 1, 40};
+    for (drive d : {drive::one_run, drive::runs, drive::terminal}) {
+        std::unique_ptr<dump_ctl> fast = build(lc);
+        fast->cur_address = start;
+        std::string out = stdout_of([&] {
+            if (d != drive::runs) {
+                std_out().set_terminal(d == drive::terminal);
+                render_blocks(*fast, data.data(), n);
+                std_out().set_terminal(false);
+                return;
+            }
+            size_t i = 0, k = 0;
+            while (i < n) {
+                size_t len = std::min(n - i, run_lengths[k++ % std::size(run_lengths)]);
+                if (i) fast->cur_address += bs;
+                render_blocks(*fast, data.data() + i * bs, len);
+                i += len;
+            }
+        });
+        const char* how[] = {"in one run", "in runs", "as on a terminal"};
+        const std::string what = describe(lc) + " from offset " + std::to_string(start) + ", " +
+                                 how[static_cast<int>(d)];
+        expect_same(what, reference, out, start, bs);
+        EXPECT_EQ(fast->cur_address, start + static_cast<int64_t>(n - 1) * bs) << what;
+    }
+}
+
+// Starts at 0 and just below the offsets where a hexadecimal offset needs an
+// eighth and a ninth digit, so that the width changes after the compiled
+// tables and the vector kernel are in use.
+const int64_t starts[] = {0, 0x10000000 - 40 * 16, 0x100000000 - 50 * 16 - 3};
+
+TEST(BlockProgram, SameOutputAsReferenceWalk) {
+    const layout_case cases[] = {
+        // one-byte units: tables and whole-application lookups
+        {{"16/1 \"%02x \""}},
+        {{"16/1 \"%3_c \""}},
+        {{"16/1 \"%_c\""}},
+        {{"16/1 \"%_p\""}},
+        {{"16/1 \"%-3_p|\""}},
+        {{"16/1 \"%_u \""}},
+        {{"16/1 \"%4_u|\""}},
+        {{"16/1 \"%c\""}},
+        {{"16/1 \"%-4c|\""}},
+        {{"16/1 \"%03o \""}},
+        {{"16/1 \"%#5x\""}},
+        {{"16/1 \"%+4d \""}},
+        {{"16/1 \"% d\""}},
+        {{"16/1 \"%-#6o|\""}},
+        {{"16/1 \"[%02X]\\t\""}},
+        {{"16/1 \"%02x\\n\""}},
+        // wider integers
+        {{"8/2 \"%04x \""}},
+        {{"8/2 \"%6u\""}},
+        {{"8/2 \"%-7d|\""}},
+        {{"8/2 \"%#o \""}},
+        {{"8/2 \"%+06i \""}},
+        {{"4/4 \"%08X \""}},
+        {{"4/4 \"%08x\""}},
+        {{"4/4 \"%+.3i\""}},
+        {{"4/4 \"% 12d\""}},
+        {{"2/8 \"%x\""}},
+        {{"2/8 \"%016x \""}},
+        {{"2/8 \"%-#25o|\""}},
+        {{"2/8 \"%d \""}},
+        // floating point and strings: always the reference printer
+        {{"2/8 \"%20.3e \""}},
+        {{"4/4 \"%g \""}},
+        {{"4/4 \"%-12.4E|\""}},
+        {{"\"%.5s|\" \"%3.2s\"", "1/11 \"%s\""}},
+        {{"\"%5.3s|\" 1/6 \"%-8s|\" 1 \"%_c\""}},
+        // offsets
+        {{"\"%08.8_ax  \" 8/1 \"%02x \" \"  \" 8/1 \"%02x \"", "\"  |\" 16/1 \"%_p\" \"|\\n\""}},
+        {{"\"%_ad: \" 16/1 \"%02X\" \"\\n\""}},
+        {{"\"%07.7_ao \" 8/2 \"%06o \" \"\\n\""}},
+        {{"\"%_ax \" 16/1 \"%02X\" \"\\n\""}},  // upper and lower case digits on one line
+        {{"\"%4_ax \" 8/1 \"%02x\" \"\\n\""}},
+        {{"\"%-10_ax|\" 8/1 \"%02x\" \"\\n\""}},
+        {{"\"%#_ax \" 4/1 \"%02x \" \"\\n\""}},
+        {{"\"%#.8_ax \" 16/1 \"%02x\" \"\\n\""}},
+        {{"\"%016_ax \" 16/1 \"%_p\" \"\\n\""}},
+        {{"4/1 \"%02x\" \"%_ax\" \"\\n\""}},
+        {{"\"%_ax\" \"-\" \"%_ad\" 16/1 \"%02x\" \"\\n\""}},
+        // several format strings, mixed kinds on one line
+        {{"\"%06_ao \" 4/1 \"%3u\" \" \" 2/2 \"%6d\" \" \" 1/4 \"%#x\" \" \" 1/4 \"%e\" \"\\n\"",
+          "\"%_ad \" 16/1 \"%_u\" \"\\n\"", "\"  \" 8/2 \"%-6d\" \"\\n\""}},
+        {{"4/1 \"%02x \" 4/1 \"%_p\" \"|\" 2/4 \"%08x \" \"\\n\""}},
+        {{"\"%08.8_ax \" 1 \"%c\" 15/1 \"%02x\" \"\\n\"", "16/1 \"%_c\" \"\\n\""}},
+        // trailing blanks left out on a group's last application
+        {{"4/1 \"%02x  \""}},
+        {{"\"%_ax \" 4/1 \"%02x  \" \"|\\n\""}},
+        {{"8/2 \"%04x \" \"\\n\""}},
+        // groups applied zero times
+        {{"0/1 \"%02x \" 16/1 \"%02x\" \"\\n\""}},
+        {{"\"%08.8_ax \" 0/4 \"%08x\" 16/1 \"%_p\" 0 \"never\" \"\\n\""}},
+        // one-byte and long blocks
+        {{"\"%_ax:\" 1/1 \"%02X\" \"\\n\""}},
+        {{"\"%_ad \" 1000/1 \"%_p\" \"\\n\"", "\"%_ad \" 500/2 \"%5u\" \"\\n\""}},
+        // the canned layouts
+        {{}, LAYOUT_ONE_BYTE_OCTAL},
+        {{}, LAYOUT_ONE_BYTE_CHAR},
+        {{}, LAYOUT_CANONICAL},
+        {{}, LAYOUT_TWO_BYTES_DECIMAL},
+        {{}, LAYOUT_TWO_BYTES_OCTAL},
+        {{}, LAYOUT_TWO_BYTES_HEX},
+        {{}, LAYOUT_DEFAULT},
+    };
+    for (const layout_case& lc : cases)
+        for (int64_t start : starts) check_layout(lc, start);
+}
+
+// Colors stay on for the rest of the process once decided, so the colored
+// layouts are built only here, after the decision.
+TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
+    color_ctl_init("quillet", COLOR_MODE_ALWAYS);
+    if (!colors_on()) GTEST_SKIP() << "colors stay off here (a terminal-colors.d setting disables them)";
+    const layout_case cases[] = {
+        {{"16/1 \"%02x_L[red:0x00]\""}},  // value rule: table
+        // Offset rules depend on where the byte stands, not only on its
+        // value; the offsets lie past the first blocks, after compiling.
+        {{"16/1 \"%02x_L[green@16-31] \""}},
+        {{"16/1 \"%02x_L[green@1000-1031,blue:0x41@268435460-268435470] \""}},
+        {{"\"%08.8_ax_L[blue@32]  \" 16/1 \"%_p_L[!red:A]\" \"\\n\""}},
+        {{"\"%08.8_ax_L[blue@1024,red@268435472]  \" 16/1 \"%_p\" \"\\n\""}},
+        {{"\"%_ad_L[yellow:0x10] \" 8/2 \"%04x_L[red:0x4142]\" \"\\n\""}},
+        {{"16/1 \"%3_u_L[magenta:0x7f,!cyan:0x41] \""}},
+        {{"16/1 \"%_c_L[red:A,blue:0xff]\""}},
+        {{"4/4 \"%08x_L[red:0@4-7]\" \"\\n\""}},
+    };
+    for (const layout_case& lc : cases)
+        for (int64_t start : starts) check_layout(lc, start);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dump/int_format.h"
@@ -23,6 +24,7 @@ constexpr size_t slack = 32;
 struct byte_table {
     size_t stride = 0;
     size_t max_len = 0;
+    bool fixed = false;  // every entry has max_len bytes
     std::vector<char> data;  // 256 entries of `stride` bytes
     uint16_t len[256] = {};
     const char* entry(unsigned char b) const { return data.data() + stride * b; }
@@ -33,9 +35,11 @@ byte_table make_table(const std::vector<std::string>& outputs) {
     for (const std::string& s : outputs) t.max_len = std::max(t.max_len, s.size());
     t.stride = (t.max_len + slack + 15) / 16 * 16;
     t.data.assign(256 * t.stride, '\0');
+    t.fixed = true;
     for (int b = 0; b < 256; ++b) {
         std::memcpy(t.data.data() + t.stride * static_cast<size_t>(b), outputs[b].data(), outputs[b].size());
         t.len[b] = static_cast<uint16_t>(outputs[b].size());
+        t.fixed &= t.len[b] == t.max_len;
     }
     return t;
 }
@@ -46,7 +50,7 @@ inline char* copy_short(char* out, const char* src, size_t len, size_t max_len) 
     return out + len;
 }
 
-enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_INT, PIECE_REF };
+enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_DIGITS, PIECE_INT, PIECE_REF };
 
 struct piece {
     piece_op op = PIECE_REF;
@@ -57,8 +61,24 @@ struct piece {
     const byte_table* table = nullptr;
     int_conv conv;
     bool address = false;    // the integer is the offset, not input bytes
+    int digits = 0;          // PIECE_DIGITS: at least this many digits
+    const char* digit_set = nullptr;
+    unsigned base = 10;
     print_unit* unit = nullptr;
     size_t max_len = 0;      // most bytes one print writes (not for PIECE_REF)
+};
+
+// A group whose every application is a literal, a value in a fixed number
+// of plain digits and a literal, 16 bytes at most: one template with the
+// digits put in by shifts.
+struct digit_shape {
+    int value_bytes = 0;
+    int digits = 0;           // at most 8
+    int offset = 0;           // where the digits stand in the template
+    int width = 0;            // bytes one application prints
+    unsigned base = 10;
+    bool upper = false;
+    uint64_t templ[2] = {};  // the literal bytes, zero where the digits go
 };
 
 struct group {
@@ -69,8 +89,46 @@ struct group {
     bool trims_fused = false;
     bool has_ref = false;
     size_t max_application_len = 0;
+    int64_t slice = 1;  // applications per reservation of the output buffer
+    std::unique_ptr<digit_shape> digit_group;
 };
 
+// Four-digit texts of 0..9999 and four octal digits of 0..07777, for
+// eight digits in two lookups.
+struct digit_tables {
+    uint32_t decimal[10000];
+    uint32_t octal[4096];
+    digit_tables() {
+        for (uint32_t i = 0; i < 10000; ++i)
+            decimal[i] = ('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 | ('0' + i % 10) << 24;
+        for (uint32_t i = 0; i < 4096; ++i)
+            octal[i] = ('0' + (i >> 9)) | ('0' + (i >> 6 & 7)) << 8 | ('0' + (i >> 3 & 7)) << 16 | ('0' + (i & 7)) << 24;
+    }
+};
+
+const digit_tables& tables() {
+    static const digit_tables t;
+    return t;
+}
+
+// Eight digits of v (below base^8), the most significant in the lowest byte.
+template <unsigned base, bool upper>
+inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
+    if constexpr (base == 16) {
+        uint64_t x = v & 0xffffffffu;
+        x = (x | (x << 16)) & 0x0000ffff0000ffffu;
+        x = (x | (x << 8)) & 0x00ff00ff00ff00ffu;
+        x = (x | (x << 4)) & 0x0f0f0f0f0f0f0f0fu;
+        x = __builtin_bswap64(x);
+        uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
+        return x + 0x3030303030303030u + letters * (upper ? 7 : 39);
+    } else if constexpr (base == 8) {
+        return uint64_t{t.octal[(v >> 12) & 07777]} | uint64_t{t.octal[v & 07777]} << 32;
+    } else {
+        uint32_t w = static_cast<uint32_t>(v);
+        return uint64_t{t.decimal[w / 10000]} | uint64_t{t.decimal[w % 10000]} << 32;
+    }
+}
 }  // namespace
 
 struct block_program::compiled {
@@ -118,6 +176,78 @@ const byte_table* unit_table(block_program::compiled& c, dump_ctl& ctl, const pr
     return &c.unit_tables.emplace(key, make_table(outputs)).first->second;
 }
 
+// An integer conversion that prints plain digits, zero-filled to a
+// minimum count (%05u, %06o, %04x, the offsets' %07.7llx): the digits are
+// written straight, with no padding or signs to work out.
+bool plain_digits(const print_unit& pu, piece& p) {
+    uint64_t max;
+    if (pu.kind == PRINT_ADDRESS) max = static_cast<uint64_t>(INT64_MAX);  // offsets are never negative
+    else if (pu.kind == PRINT_UNSIGNED) max = pu.byte_count == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * pu.byte_count)) - 1;
+    else return false;
+    p.base = p.conv.conv == 'o' ? 8 : (p.conv.conv == 'x' || p.conv.conv == 'X') ? 16 : 10;
+    p.digit_set = p.conv.conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    // The smallest value shows the minimum count as zeros; the largest its
+    // bare digits, so nothing else (sign, prefix, blanks) is ever added.
+    char low[128], high[128], bare[32];
+    long n_low = format_int(low, p.conv, 0) - low;
+    long n_high = format_int(high, p.conv, max) - high;
+    int_conv plain;
+    plain.conv = p.conv.conv;
+    long n_bare = format_int(bare, plain, max) - bare;
+    if (n_low == 0 || std::string_view(low, n_low).find_first_not_of('0') != std::string_view::npos) return false;
+    long pad = n_high > n_bare ? n_high - n_bare : 0;
+    if (n_high != std::max(n_low, n_bare) || std::string_view(high, pad).find_first_not_of('0') != std::string_view::npos ||
+        std::string_view(high + pad, n_bare) != std::string_view(bare, n_bare))
+        return false;
+    p.digits = static_cast<int>(n_low);
+    return true;
+}
+
+inline char* write_digits(char* out, const piece& p, uint64_t v) {
+    int count = 1;
+    switch (p.base) {
+    case 16: count = v ? (67 - __builtin_clzll(v)) / 4 : 1; break;
+    case 8: count = v ? (66 - __builtin_clzll(v)) / 3 : 1; break;
+    default:
+        for (uint64_t t = v; t >= 10; t /= 10) ++count;
+        break;
+    }
+    if (count < p.digits) count = p.digits;
+    if (count <= 8) {
+        // Built in a register, most significant digit in the lowest byte,
+        // and stored at once.
+        uint64_t word = 0;
+        switch (p.base) {
+        case 16:
+            for (int i = 0; i < count; ++i, v >>= 4) word = (word << 8) | static_cast<unsigned char>(p.digit_set[v & 15]);
+            break;
+        case 8:
+            for (int i = 0; i < count; ++i, v >>= 3) word = (word << 8) | ('0' + (v & 7));
+            break;
+        default: {
+            uint32_t w = static_cast<uint32_t>(v);  // at most 8 digits fit 32 bits
+            for (int i = 0; i < count; ++i, w /= 10) word = (word << 8) | ('0' + w % 10);
+            break;
+        }
+        }
+        std::memcpy(out, &word, 8);
+        return out + count;
+    }
+    char* q = out + count;
+    switch (p.base) {
+    case 16:
+        for (int i = 0; i < count; ++i, v >>= 4) *--q = p.digit_set[v & 15];
+        break;
+    case 8:
+        for (int i = 0; i < count; ++i, v >>= 3) *--q = static_cast<char>('0' + (v & 7));
+        break;
+    default:
+        for (int i = 0; i < count; ++i, v /= 10) *--q = static_cast<char>('0' + v % 10);
+        break;
+    }
+    return out + count;
+}
+
 piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, bool in_bounds) {
     piece p;
     p.byte_count = pu.byte_count;
@@ -142,7 +272,7 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
                     (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4 || pu.byte_count == 8));
     size_t pct = pu.text.find('%');
     if (integer && pu.colors.empty() && pct != std::string::npos && parse_int_conv(pu.text, pct, p.conv)) {
-        p.op = PIECE_INT;
+        p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
         p.address = pu.kind == PRINT_ADDRESS;
         p.literal_len = pct;
         p.literal = pu.text.substr(0, pct) + std::string(slack, '\0');
@@ -198,35 +328,150 @@ uint64_t integer_value(const piece& p, const unsigned char* bytes, int64_t addre
 void render_fused(const group& g, const unsigned char* in) {
     const byte_table& t = *g.fused;
     output_buffer& out = std_out();
+    // Locals, so that the stores into the output need not reload them.
+    const char* const entries = t.data.data();
+    const size_t stride = t.stride;
+    auto entry = [entries, stride](unsigned char b) { return entries + stride * b; };
     const size_t per = t.max_len + slack;
-    const int64_t slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / per));
     int64_t left = g.iterations;
     while (left > 0) {
-        int64_t n = std::min(left, slice);
+        int64_t n = std::min(left, g.slice);
         left -= n;
         char* p = out.reserve(static_cast<size_t>(n) * per);
         // The last application of the group may drop its trailing blank.
         int64_t full = left == 0 ? n - 1 : n;
-        if (t.max_len <= 16) {
+        if (t.fixed && t.max_len <= 16) {
+            // Entries of one length: every store's place is known ahead. The
+            // input is taken eight bytes at a time into a register, so that
+            // no load of it waits behind the stores.
+            const size_t len = t.max_len;
+            int64_t i = 0;
+            for (; i + 8 <= full; i += 8) {
+                uint64_t w;
+                std::memcpy(&w, in + i, 8);
+                char* q = p + static_cast<size_t>(i) * len;
+                for (int j = 0; j < 8; ++j, w >>= 8) std::memcpy(q + j * len, entry(static_cast<unsigned char>(w)), 16);
+            }
+            for (; i < full; ++i) std::memcpy(p + static_cast<size_t>(i) * len, entry(in[i]), 16);
+            p += static_cast<size_t>(full) * len;
+        } else if (t.max_len <= 16) {
             for (int64_t i = 0; i < full; ++i) {
-                std::memcpy(p, t.entry(in[i]), 16);
+                std::memcpy(p, entry(in[i]), 16);
                 p += t.len[in[i]];
             }
         } else {
             for (int64_t i = 0; i < full; ++i) {
-                std::memcpy(p, t.entry(in[i]), t.len[in[i]]);
+                std::memcpy(p, entry(in[i]), t.len[in[i]]);
                 p += t.len[in[i]];
             }
         }
         if (full < n) {
             unsigned char b = in[n - 1];
             size_t last = t.len[b] - (g.trims_fused ? 1u : 0u);
-            std::memcpy(p, t.entry(b), last);
-            p += last;
+            p = copy_short(p, entry(b), last, t.max_len);
         }
         out.commit(p);
         in += n;
     }
+}
+
+uint64_t unsigned_value(const unsigned char* p, int bytes) {
+    switch (bytes) {
+    case 1: return *p;
+    case 2: return load<uint16_t>(p);
+    case 4: return load<uint32_t>(p);
+    default: return load<uint64_t>(p);
+    }
+}
+
+template <unsigned base, bool upper, int bytes>
+void render_digits(const group& g, const unsigned char* in) {
+    const digit_shape& d = *g.digit_group;
+    const digit_tables& t = tables();
+    output_buffer& out = std_out();
+    const unsigned drop = 8u * static_cast<unsigned>(8 - d.digits);
+    const unsigned at = 8u * static_cast<unsigned>(d.offset);
+    // Locals, so that the stores into the output need not reload them.
+    const uint64_t templ_lo = d.templ[0], templ_hi = d.templ[1];
+    const size_t width = static_cast<size_t>(d.width);
+    int64_t left = g.iterations;
+    while (left > 0) {
+        int64_t n = std::min(left, g.slice);
+        left -= n;
+        char* p = out.reserve(static_cast<size_t>(n) * 16 + 16);
+        for (int64_t i = 0; i < n; ++i) {
+            uint64_t digits = eight_digits<base, upper>(unsigned_value(in, bytes), t) >> drop;
+            uint64_t lo = templ_lo, hi = templ_hi;
+            if (at < 64) {
+                lo |= digits << at;
+                if (at) hi |= digits >> (64 - at);
+            } else {
+                hi |= digits << (at - 64);
+            }
+            std::memcpy(p, &lo, 8);
+            std::memcpy(p + 8, &hi, 8);
+            p += width;
+            in += bytes;
+        }
+        // The last application may drop its trailing blank.
+        if (left == 0 && g.trims_fused) --p;
+        out.commit(p);
+    }
+}
+
+template <unsigned base, bool upper>
+void render_digits_of(const group& g, const unsigned char* in) {
+    switch (g.digit_group->value_bytes) {
+    case 1: render_digits<base, upper, 1>(g, in); break;
+    case 2: render_digits<base, upper, 2>(g, in); break;
+    case 4: render_digits<base, upper, 4>(g, in); break;
+    default: render_digits<base, upper, 8>(g, in); break;
+    }
+}
+
+void render_digit_group(const group& g, const unsigned char* in) {
+    const digit_shape& d = *g.digit_group;
+    if (d.base == 16) d.upper ? render_digits_of<16, true>(g, in) : render_digits_of<16, false>(g, in);
+    else if (d.base == 8) render_digits_of<8, false>(g, in);
+    else render_digits_of<10, false>(g, in);
+}
+
+// [literal + plain digits, literal]: see digit_shape.
+void shape_digits(group& g) {
+    if (g.pieces.empty() || g.pieces.size() > 2 || g.pieces[0].op != PIECE_DIGITS || g.pieces[0].address) return;
+    const piece& value = g.pieces[0];
+    if (value.digits > 8 || value.unit->colors.size()) return;
+    // Every value must print exactly `digits` digits.
+    int bytes = value.byte_count;
+    uint64_t max = bytes == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1;
+    uint64_t limit = 1;
+    for (int i = 0; i < value.digits; ++i) limit *= value.base;
+    if (max >= limit) return;
+    size_t text_len = 0;
+    const char* text = "";
+    bool trims = false;
+    if (g.pieces.size() == 2) {
+        const piece& t = g.pieces[1];
+        if (t.op != PIECE_TEXT) return;
+        text_len = t.literal_len;
+        text = t.literal.data();
+        trims = t.trimmed_len < t.literal_len;
+    }
+    size_t width = value.literal_len + static_cast<size_t>(value.digits) + text_len;
+    if (width > 16) return;
+    auto d = std::make_unique<digit_shape>();
+    d->value_bytes = bytes;
+    d->digits = value.digits;
+    d->offset = static_cast<int>(value.literal_len);
+    d->width = static_cast<int>(width);
+    d->base = value.base;
+    d->upper = value.conv.conv == 'X';
+    char templ[16] = {};
+    std::memcpy(templ, value.literal.data(), value.literal_len);
+    std::memcpy(templ + value.literal_len + value.digits, text, text_len);
+    std::memcpy(d->templ, templ, 16);
+    g.trims_fused = trims;
+    g.digit_group = std::move(d);
 }
 
 }  // namespace
@@ -255,6 +500,8 @@ void block_program::compile(dump_ctl& ctl) {
             }
             if (!g.has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
             if (g.fused) g.max_application_len = g.fused->max_len + slack;
+            if (!g.fused && in_bounds) shape_digits(g);
+            g.slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / (g.max_application_len + slack)));
             pos += g.bytes_per_application * std::max<int64_t>(g.iterations, 0);
         }
     }
@@ -305,10 +552,11 @@ void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
         int64_t address = block_address;
         for (group& g : groups) {
             if (g.iterations <= 0) continue;
-            if (g.fused) {
-                render_fused(g, block + pos);
-                pos += g.iterations;
-                address += g.iterations;
+            if (g.fused || g.digit_group) {
+                if (g.fused) render_fused(g, block + pos);
+                else render_digit_group(g, block + pos);
+                pos += g.iterations * g.bytes_per_application;
+                address += g.iterations * g.bytes_per_application;
                 continue;
             }
             for (int32_t left = g.iterations; left > 0; --left) {
@@ -325,6 +573,11 @@ void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
                         unsigned char b = block[pos];
                         if (g.has_ref) out.write(pc.table->entry(b), pc.table->len[b]);
                         else p = copy_short(p, pc.table->entry(b), pc.table->len[b], pc.max_len);
+                        break;
+                    }
+                    case PIECE_DIGITS: {
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = write_digits(p, pc, integer_value(pc, block + pos, address));
                         break;
                     }
                     case PIECE_INT: {

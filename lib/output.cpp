@@ -9,11 +9,7 @@
 
 #include "lib/alloc.h"
 
-output_buffer& std_out() {
-    alignas(output_buffer) static unsigned char raw[sizeof(output_buffer)];
-    static output_buffer* instance = new (raw) output_buffer();
-    return *instance;
-}
+constinit output_buffer std_out_buffer;
 
 bool output_buffer::flush() {
     if (capture_) {

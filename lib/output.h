@@ -11,6 +11,8 @@ class output_buffer {
 public:
     static constexpr size_t capacity = 1 << 17;
 
+    constexpr output_buffer() = default;
+
     // Room for at least n more bytes; the caller writes through the pointer
     // and then calls commit() with the end of what it wrote.
     char* reserve(size_t n) {
@@ -70,9 +72,11 @@ private:
     std::string* capture_ = nullptr;
     bool terminal_ = false;
     bool failed_ = false;
-    alignas(64) char storage_[capacity];
+    alignas(64) char storage_[capacity] = {};
 };
 
-// The writer for standard output. Never destroyed, so that it stays usable
-// in exit handlers.
-output_buffer& std_out();
+// The writer for standard output. Constant-initialised and trivially
+// destroyed, so that it is usable from the first line of main to the last
+// exit handler.
+extern output_buffer std_out_buffer;
+inline output_buffer& std_out() { return std_out_buffer; }

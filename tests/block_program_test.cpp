@@ -306,6 +306,16 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"2/8 \"%016x \""}},
         {{"2/8 \"%-#25o|\""}},
         {{"2/8 \"%d \""}},
+        // zero-filled plain digits, shorter and longer than eight
+        {{"8/2 \"%05u\""}},
+        {{"8/2 \"<%.3o>\""}},
+        {{"4/4 \"%010u \""}},
+        {{"4/4 \"%.8o \""}},
+        {{"2/8 \"%08x \""}},
+        {{"2/8 \"%020u\""}},
+        {{"2/8 \"%.22o|\""}},
+        {{"\"%010_ad \" 16/1 \"%03u\" \"\\n\""}},
+        {{"\"%_ad \" 4/2 \"%04x \" 2/4 \"<%08X>\" \"\\n\""}},  // hexadecimal, but not for the kernel
         // floating point and strings: always the reference printer
         {{"2/8 \"%20.3e \""}},
         {{"4/4 \"%g \""}},

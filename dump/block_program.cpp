@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dump/digits.h"
 #include "dump/int_format.h"
 #include "dump/line_kernel.h"
 #include "dump/print_value.h"
@@ -93,42 +94,6 @@ struct group {
     std::unique_ptr<digit_shape> digit_group;
 };
 
-// Four-digit texts of 0..9999 and four octal digits of 0..07777, for
-// eight digits in two lookups.
-struct digit_tables {
-    uint32_t decimal[10000];
-    uint32_t octal[4096];
-    digit_tables() {
-        for (uint32_t i = 0; i < 10000; ++i)
-            decimal[i] = ('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 | ('0' + i % 10) << 24;
-        for (uint32_t i = 0; i < 4096; ++i)
-            octal[i] = ('0' + (i >> 9)) | ('0' + (i >> 6 & 7)) << 8 | ('0' + (i >> 3 & 7)) << 16 | ('0' + (i & 7)) << 24;
-    }
-};
-
-const digit_tables& tables() {
-    static const digit_tables t;
-    return t;
-}
-
-// Eight digits of v (below base^8), the most significant in the lowest byte.
-template <unsigned base, bool upper>
-inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
-    if constexpr (base == 16) {
-        uint64_t x = v & 0xffffffffu;
-        x = (x | (x << 16)) & 0x0000ffff0000ffffu;
-        x = (x | (x << 8)) & 0x00ff00ff00ff00ffu;
-        x = (x | (x << 4)) & 0x0f0f0f0f0f0f0f0fu;
-        x = __builtin_bswap64(x);
-        uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
-        return x + 0x3030303030303030u + letters * (upper ? 7 : 39);
-    } else if constexpr (base == 8) {
-        return uint64_t{t.octal[(v >> 12) & 07777]} | uint64_t{t.octal[v & 07777]} << 32;
-    } else {
-        uint32_t w = static_cast<uint32_t>(v);
-        return uint64_t{t.decimal[w / 10000]} | uint64_t{t.decimal[w % 10000]} << 32;
-    }
-}
 }  // namespace
 
 struct block_program::compiled {
@@ -165,15 +130,7 @@ const byte_table* unit_table(block_program::compiled& c, dump_ctl& ctl, const pr
     auto found = c.unit_tables.find(key);
     if (found != c.unit_tables.end()) return &found->second;
 
-    // The tables are made by the reference printer itself, so they hold
-    // exactly what it prints, in the locale of the run.
-    std::vector<std::string> outputs(256);
-    print_unit scratch = pu;
-    for (int b = 0; b < 256; ++b) {
-        unsigned char byte = static_cast<unsigned char>(b);
-        outputs[b] = std_out().capture([&] { print_value(ctl, scratch, &byte, 1, false); });
-    }
-    return &c.unit_tables.emplace(key, make_table(outputs)).first->second;
+    return &c.unit_tables.emplace(key, make_table(print_each_byte(ctl, pu))).first->second;
 }
 
 // An integer conversion that prints plain digits, zero-filled to a
@@ -387,7 +344,7 @@ uint64_t unsigned_value(const unsigned char* p, int bytes) {
 template <unsigned base, bool upper, int bytes>
 void render_digits(const group& g, const unsigned char* in) {
     const digit_shape& d = *g.digit_group;
-    const digit_tables& t = tables();
+    const digit_tables& t = digit_table();
     output_buffer& out = std_out();
     const unsigned drop = 8u * static_cast<unsigned>(8 - d.digits);
     const unsigned at = 8u * static_cast<unsigned>(d.offset);

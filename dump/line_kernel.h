@@ -1,9 +1,9 @@
 #pragma once
-// A whole block's output composed with byte shuffles, for layouts made only
-// of literal text, offsets and values in fixed-width hexadecimal, and
-// printable characters: every output byte is then either fixed or one digit
-// or character of a known input byte, and two blocks of up to 16 bytes are
-// rendered at once with a few vector instructions.
+// A whole block's output composed with byte shuffles, for layouts of fixed
+// width: literal text, hexadecimal offsets and values and printable
+// characters are shuffled into place, two blocks of up to 16 bytes at once;
+// wider values in a fixed number of plain digits (octal, decimal) are
+// written at their fixed places afterwards.
 #include <cstdint>
 #include <memory>
 

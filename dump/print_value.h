@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "dump/format_model.h"
 
@@ -8,3 +10,8 @@
 // trim: this is the group's last application, so trim_pos is left out.
 void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, size_t avail,
                  bool trim);
+
+// What print_value prints for a one-byte unit, for each of the 256 byte
+// values: the tables of the fast path are made by the printer itself, so
+// they hold exactly what it prints, in the locale of the run.
+std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit);

@@ -48,16 +48,17 @@ public:
     // An earlier write failed: the analogue of a stream's error indicator.
     bool failed() const { return failed_; }
 
-    // What f writes, returned instead of written (pending output is written
-    // out first).
+    // What f writes, returned instead of written (pending output goes
+    // first to where it was going). Captures nest.
     template <typename F>
     std::string capture(F&& f) {
         flush();
         std::string captured;
+        std::string* outer = capture_;
         capture_ = &captured;
         f();
         flush();
-        capture_ = nullptr;
+        capture_ = outer;
         return captured;
     }
 

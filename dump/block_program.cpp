@@ -471,18 +471,28 @@ void block_program::render(dump_ctl& ctl, const unsigned char* blocks, size_t co
     size_t i = 0;
     while (i < count) {
         const int64_t address = base + static_cast<int64_t>(i) * bs;
-        if (!kernel_tried_ || (kernel_ && !kernel_->valid_for(address))) {
+        // Layouts of fixed width: whole runs of blocks at once, by the vector
+        // kernel or else by the template line.
+        if (!lines_tried_ || (kernel_ && !kernel_->valid_for(address)) || (fixed_ && !fixed_->valid_for(address))) {
             kernel_ = line_kernel::build(ctl, address);
-            kernel_tried_ = true;
+            fixed_ = kernel_ ? nullptr : fixed_line::build(ctl, address);
+            lines_tried_ = true;
         }
-        if (kernel_) {
+        auto lines = [&](const auto& renderer) {
             // As many blocks as fit half the buffer and print their offsets
-            // with the digits the kernel was made for.
-            size_t n = std::min(count - i, std::max<size_t>(1, output_buffer::capacity / 2 / kernel_->length()));
-            while (n > 1 && !kernel_->valid_for(address + static_cast<int64_t>(n - 1) * bs)) n /= 2;
-            char* p = out.reserve(kernel_->room(n));
-            out.commit(kernel_->render(blocks + static_cast<size_t>(bs) * i, n, address, p));
+            // with the digits the renderer was made for.
+            size_t n = std::min(count - i, std::max<size_t>(1, output_buffer::capacity / 2 / renderer.length()));
+            while (n > 1 && !renderer.valid_for(address + static_cast<int64_t>(n - 1) * bs)) n /= 2;
+            char* p = out.reserve(renderer.room(n));
+            out.commit(renderer.render(blocks + static_cast<size_t>(bs) * i, n, address, p));
             i += n;
+        };
+        if (kernel_) {
+            lines(*kernel_);
+            continue;
+        }
+        if (fixed_) {
+            lines(*fixed_);
             continue;
         }
         ctl.cur_address = address;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dump/format_model.h"
+#include "dump/fixed_line.h"
 #include "dump/line_kernel.h"
 
 class block_program {
@@ -30,8 +31,9 @@ private:
     void compile(dump_ctl& ctl);
     void render_compiled(dump_ctl& ctl, const unsigned char* block);
 
-    bool kernel_tried_ = false;
+    bool lines_tried_ = false;
     std::unique_ptr<line_kernel> kernel_;
+    std::unique_ptr<fixed_line> fixed_;
     uint64_t blocks_seen_ = 0;
     std::unique_ptr<compiled> compiled_;
 };

@@ -1,0 +1,334 @@
+#include "dump/fixed_line.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dump/digits.h"
+#include "dump/int_format.h"
+#include "dump/print_value.h"
+
+namespace {
+
+constexpr size_t max_length = 1024;
+
+// Fields of one kind at even steps (a group's iterations), written by one
+// loop made for their kind and width.
+struct run;
+using run_writer = void (*)(const run&, const unsigned char*, int64_t, char*);
+struct run {
+    run_writer write = nullptr;
+    const char* table = nullptr;  // one-byte values: 256 entries of 8 bytes
+    unsigned out = 0, out_step = 0, in = 0, in_step = 0, count = 1;
+    unsigned width = 0, bytes = 0, base = 10;
+    bool upper = false;
+    bool address = false;  // the value is the offset of the byte at `in`
+};
+
+// Exactly `width` (1..8) bytes, so that nothing around the field is touched.
+template <unsigned width>
+inline void put_exact(char* dst, const char* src) {
+    if constexpr (width == 1) {
+        dst[0] = src[0];
+    } else if constexpr (width == 2 || width == 4 || width == 8) {
+        std::memcpy(dst, src, width);
+    } else if constexpr (width == 3) {
+        std::memcpy(dst, src, 2);
+        dst[2] = src[2];
+    } else if constexpr (width == 5) {
+        std::memcpy(dst, src, 4);
+        dst[4] = src[4];
+    } else if constexpr (width == 6) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + 4, src + 4, 2);
+    } else {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + 3, src + 3, 4);
+    }
+}
+
+template <unsigned bytes>
+inline uint64_t value_at(const unsigned char* p) {
+    if constexpr (bytes == 1) return *p;
+    else if constexpr (bytes == 2) { uint16_t v; std::memcpy(&v, p, 2); return v; }
+    else if constexpr (bytes == 4) { uint32_t v; std::memcpy(&v, p, 4); return v; }
+    else { uint64_t v; std::memcpy(&v, p, 8); return v; }
+}
+
+// The run's fields are copied into locals first: the stores through char*
+// could alias them, and reloading them after every store costs more than
+// the stores.
+template <unsigned width>
+void table_run(const run& r, const unsigned char* block, int64_t, char* out) {
+    const char* const table = r.table;
+    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
+    char* dst = out + r.out;
+    const unsigned char* in = block + r.in;
+    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step) put_exact<width>(dst, table + 8 * *in);
+}
+
+template <unsigned width, unsigned bytes, unsigned base, bool upper>
+void digit_run(const run& r, const unsigned char* block, int64_t address, char* out) {
+    const digit_tables& t = digit_table();
+    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
+    const bool is_address = r.address;
+    char* dst = out + r.out;
+    const unsigned char* in = block + r.in;
+    int64_t at = address + r.in;
+    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step, at += in_step) {
+        uint64_t v = is_address ? static_cast<uint64_t>(at) : value_at<bytes>(in);
+        uint64_t w = eight_digits<base, upper>(v, t) >> (8 * (8 - width));
+        char digits[8];
+        std::memcpy(digits, &w, 8);
+        put_exact<width>(dst, digits);
+    }
+}
+
+template <unsigned width, unsigned bytes>
+run_writer digit_writer(const run& r) {
+    if (r.base == 8) return digit_run<width, bytes, 8, false>;
+    if (r.base == 10) return digit_run<width, bytes, 10, false>;
+    return r.upper ? digit_run<width, bytes, 16, true> : digit_run<width, bytes, 16, false>;
+}
+
+template <unsigned width>
+run_writer writer_of_width(const run& r) {
+    if (r.table) return table_run<width>;
+    switch (r.bytes) {
+    case 1: return digit_writer<width, 1>(r);
+    case 2: return digit_writer<width, 2>(r);
+    case 4: return digit_writer<width, 4>(r);
+    default: return digit_writer<width, 8>(r);
+    }
+}
+
+run_writer writer_for(const run& r) {
+    switch (r.width) {
+    case 1: return writer_of_width<1>(r);
+    case 2: return writer_of_width<2>(r);
+    case 3: return writer_of_width<3>(r);
+    case 4: return writer_of_width<4>(r);
+    case 5: return writer_of_width<5>(r);
+    case 6: return writer_of_width<6>(r);
+    case 7: return writer_of_width<7>(r);
+    default: return writer_of_width<8>(r);
+    }
+}
+
+// Plain digits, zero-filled to `digits`, for every value up to max: the
+// smallest value prints as that many zeros, the largest as its bare digits
+// (at most 8) in the same width, so nothing else is ever added.
+bool fixed_digits(const int_conv& conv, uint64_t max, unsigned& digits, unsigned& base) {
+    if (conv.is_signed() && max > static_cast<uint64_t>(INT64_MAX)) return false;
+    base = conv.conv == 'o' ? 8 : (conv.conv == 'x' || conv.conv == 'X') ? 16 : 10;
+    const char* set = conv.conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    char low[128], high[128];
+    long n = format_int(low, conv, 0) - low;
+    if (n == 0 || n > 8 || format_int(high, conv, max) - high != n) return false;
+    for (long i = 0; i < n; ++i) {
+        const char* d = std::strchr(set, high[i]);
+        if (low[i] != '0' || !d || high[i] == '\0' || static_cast<unsigned>(d - set) >= base) return false;
+    }
+    digits = static_cast<unsigned>(n);
+    return true;
+}
+
+class builder {
+public:
+    builder(dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
+
+    bool build() {
+        for (const format_spec& spec : ctl_.specs) {
+            int64_t pos = 0;
+            for (const format_unit& unit : spec.units) {
+                if (unit.flags & FU_END_ONLY) break;
+                if (unit.print_units.empty()) continue;
+                for (int32_t it = unit.iterations; it >= 1; --it) {
+                    for (const print_unit& pu : unit.print_units) {
+                        if (!add(pu, pos, it == 1 && pu.trim_pos != NO_POS)) return false;
+                        pos += pu.byte_count;
+                    }
+                    if (templ.size() > max_length) return false;
+                }
+            }
+        }
+        return !templ.empty();
+    }
+
+    std::string templ;
+    std::vector<run> fields;
+    // 256 entries of 8 bytes and the width in the last byte; empty when the
+    // unit's outputs differ in width. Runs point into them: moving a vector
+    // keeps its storage.
+    std::vector<std::vector<char>> tables;
+    std::map<std::string, size_t> table_of;
+    int64_t last_address = INT64_MAX;
+
+private:
+    bool add(const print_unit& pu, int64_t pos, bool trim) {
+        if (!pu.colors.empty() || pos + pu.byte_count > ctl_.block_size) return false;
+        if (pu.kind == PRINT_TEXT) {
+            templ.append(pu.text, 0, pu.text.size() - (trim ? 1 : 0));
+            return true;
+        }
+        if (trim) return false;
+        size_t pct = pu.text.find('%');
+        if (pct == std::string::npos) return false;
+        int_conv conv;
+        bool integer = parse_int_conv(pu.text, pct, conv);
+        if (pu.kind == PRINT_ADDRESS) return integer && address(pu, pct, conv, pos);
+        if (pu.byte_count == 1 && table(pu, pos)) return true;
+        if (pu.kind == PRINT_UNSIGNED && integer && pu.byte_count > 1) return digits(pu, pct, conv, pos);
+        return false;
+    }
+
+    void field(run r) {
+        r.out = static_cast<unsigned>(templ.size());
+        templ.append(r.width, '\0');
+        fields.push_back(r);
+    }
+
+    bool address(const print_unit& pu, size_t pct, const int_conv& conv, int64_t pos) {
+        // The width is the one of the largest offset that still prints with
+        // as many digits as the current one does.
+        char buf[128];
+        long now = format_int(buf, conv, static_cast<uint64_t>(address_ + pos)) - buf;
+        if (now > 8) return false;
+        unsigned base = conv.conv == 'o' ? 8 : (conv.conv == 'x' || conv.conv == 'X') ? 16 : 10;
+        uint64_t limit = 1;
+        for (long i = 0; i < now; ++i) limit *= base;
+        unsigned digits = 0;
+        if (!fixed_digits(conv, limit - 1, digits, base) || digits != static_cast<unsigned>(now)) return false;
+        int64_t last = static_cast<int64_t>(limit - 1) - pos - ctl_.block_size;
+        if (last < address_) return false;
+        if (last < last_address) last_address = last;
+        templ.append(pu.text, 0, pct);
+        run r;
+        r.in = static_cast<unsigned>(pos);
+        r.width = digits;
+        r.base = base;
+        r.upper = conv.conv == 'X';
+        r.address = true;
+        r.bytes = 8;
+        field(r);
+        return true;
+    }
+
+    bool table(const print_unit& pu, int64_t pos) {
+        switch (pu.kind) {
+        case PRINT_CHAR: case PRINT_CHAR_ESC: case PRINT_PRINTABLE: case PRINT_CONTROL:
+        case PRINT_SIGNED: case PRINT_UNSIGNED:
+            break;
+        default:
+            return false;
+        }
+        std::string key = std::to_string(pu.kind) + ':' + pu.text;
+        auto known = table_of.find(key);
+        if (known == table_of.end()) {
+            std::vector<std::string> outputs = print_each_byte(ctl_, pu);
+            size_t width = outputs[0].size();
+            bool same_width = width > 0 && width <= 8;
+            for (const std::string& o : outputs) same_width &= o.size() == width;
+            std::vector<char> t;
+            if (same_width) {
+                t.assign(256 * 8 + 1, '\0');
+                t.back() = static_cast<char>(width);
+                for (int b = 0; b < 256; ++b) std::memcpy(t.data() + 8 * b, outputs[b].data(), width);
+            }
+            tables.push_back(std::move(t));
+            known = table_of.emplace(key, tables.size() - 1).first;
+        }
+        const std::vector<char>& t = tables[known->second];
+        if (t.empty()) return false;
+        run r;
+        r.table = t.data();
+        size_t width = static_cast<size_t>(t.back());
+        r.in = static_cast<unsigned>(pos);
+        r.width = static_cast<unsigned>(width);
+        field(r);
+        return true;
+    }
+
+    bool digits(const print_unit& pu, size_t pct, const int_conv& conv, int64_t pos) {
+        int k = pu.byte_count;
+        if (k != 2 && k != 4 && k != 8) return false;
+        uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
+        unsigned n = 0, base = 10;
+        if (!fixed_digits(conv, max, n, base)) return false;
+        templ.append(pu.text, 0, pct);
+        run r;
+        r.in = static_cast<unsigned>(pos);
+        r.width = n;
+        r.bytes = static_cast<unsigned>(k);
+        r.base = base;
+        r.upper = conv.conv == 'X';
+        field(r);
+        return true;
+    }
+
+    dump_ctl& ctl_;
+    int64_t address_;
+};
+
+}  // namespace
+
+struct fixed_line::plan {
+    std::vector<char> templ;  // the literal text, padded to whole 32-byte moves
+    size_t length = 0;
+    size_t block_size = 0;
+    std::vector<std::vector<char>> tables;
+    std::vector<run> runs;
+};
+
+fixed_line::fixed_line(std::unique_ptr<plan> p, int64_t last_address)
+    : plan_(std::move(p)), last_address_(last_address) {}
+fixed_line::~fixed_line() = default;
+
+size_t fixed_line::length() const { return plan_->length; }
+size_t fixed_line::room(size_t count) const { return count * plan_->length + 32; }
+
+std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
+    if (ctl.block_size <= 0) return nullptr;
+    builder b(ctl, address);
+    if (!b.build()) return nullptr;
+    auto p = std::make_unique<plan>();
+    p->length = b.templ.size();
+    p->block_size = static_cast<size_t>(ctl.block_size);
+    p->templ.assign(b.templ.begin(), b.templ.end());
+    p->templ.resize((p->length + 31) / 32 * 32, '\0');
+    p->tables = std::move(b.tables);
+    // Fields of one kind at even steps make one run.
+    for (const run& f : b.fields) {
+        if (!p->runs.empty()) {
+            run& last = p->runs.back();
+            bool same = last.table == nullptr && f.table == nullptr && last.width == f.width &&
+                        last.bytes == f.bytes && last.base == f.base && last.upper == f.upper &&
+                        last.address == f.address;
+            if (last.table || f.table) same = last.table == f.table;
+            unsigned out_step = f.out - (last.out + (last.count - 1) * last.out_step);
+            unsigned in_step = f.in - (last.in + (last.count - 1) * last.in_step);
+            if (same && (last.count == 1 || (out_step == last.out_step && in_step == last.in_step))) {
+                last.out_step = out_step;
+                last.in_step = in_step;
+                ++last.count;
+                continue;
+            }
+        }
+        p->runs.push_back(f);
+    }
+    for (run& r : p->runs) r.write = writer_for(r);
+    return std::unique_ptr<fixed_line>(new fixed_line(std::move(p), b.last_address));
+}
+
+char* fixed_line::render(const unsigned char* blocks, size_t count, int64_t address, char* out) const {
+    const plan& p = *plan_;
+    const char* const templ = p.templ.data();
+    const size_t length = p.length, chunks = p.templ.size() / 32, bs = p.block_size;
+    for (size_t i = 0; i < count; ++i, blocks += bs, address += static_cast<int64_t>(bs)) {
+        for (size_t c = 0; c < chunks; ++c) std::memcpy(out + 32 * c, templ + 32 * c, 32);
+        for (const run& r : p.runs) r.write(r, blocks, address, out);
+        out += length;
+    }
+    return out;
+}

@@ -3,35 +3,35 @@
 // word, the most significant digit in the lowest byte (the first in memory).
 #include <cstdint>
 
-// Four-digit texts of 0..9999 and four octal digits of 0..07777, for
-// eight digits in two lookups.
+// Four-digit texts of 0..9999 and four octal digits of 0..07777, for eight
+// digits in two lookups; two hexadecimal digits of each byte value.
 struct digit_tables {
     uint32_t decimal[10000];
     uint32_t octal[4096];
-    digit_tables() {
+    uint16_t hex_lower[256], hex_upper[256];
+    constexpr digit_tables() : decimal(), octal(), hex_lower(), hex_upper() {
         for (uint32_t i = 0; i < 10000; ++i)
             decimal[i] = ('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 | ('0' + i % 10) << 24;
         for (uint32_t i = 0; i < 4096; ++i)
             octal[i] = ('0' + (i >> 9)) | ('0' + (i >> 6 & 7)) << 8 | ('0' + (i >> 3 & 7)) << 16 | ('0' + (i & 7)) << 24;
+        for (uint32_t i = 0; i < 256; ++i) {
+            hex_lower[i] = static_cast<uint16_t>("0123456789abcdef"[i >> 4] | "0123456789abcdef"[i & 15] << 8);
+            hex_upper[i] = static_cast<uint16_t>("0123456789ABCDEF"[i >> 4] | "0123456789ABCDEF"[i & 15] << 8);
+        }
     }
 };
 
-inline const digit_tables& digit_table() {
-    static const digit_tables t;
-    return t;
-}
+// Made by the compiler: no start-up cost and no guard on use.
+inline constexpr digit_tables digit_table_data{};
+inline const digit_tables& digit_table() { return digit_table_data; }
 
 // Eight digits of v (below base^8), the most significant in the lowest byte.
 template <unsigned base, bool upper>
 inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
     if constexpr (base == 16) {
-        uint64_t x = v & 0xffffffffu;
-        x = (x | (x << 16)) & 0x0000ffff0000ffffu;
-        x = (x | (x << 8)) & 0x00ff00ff00ff00ffu;
-        x = (x | (x << 4)) & 0x0f0f0f0f0f0f0f0fu;
-        x = __builtin_bswap64(x);
-        uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
-        return x + 0x3030303030303030u + letters * (upper ? 7 : 39);
+        const uint16_t* pairs = upper ? t.hex_upper : t.hex_lower;
+        return uint64_t{pairs[(v >> 24) & 255]} | uint64_t{pairs[(v >> 16) & 255]} << 16 |
+               uint64_t{pairs[(v >> 8) & 255]} << 32 | uint64_t{pairs[v & 255]} << 48;
     } else if constexpr (base == 8) {
         return uint64_t{t.octal[(v >> 12) & 07777]} | uint64_t{t.octal[v & 07777]} << 32;
     } else {

@@ -24,6 +24,10 @@ struct run {
     unsigned width = 0, bytes = 0, base = 10;
     bool upper = false;
     bool address = false;  // the value is the offset of the byte at `in`
+    // When fields are 4 or 8 bytes apart with the same literal bytes between
+    // them, each but the last is written with those bytes in one store,
+    // from this copy of the table.
+    std::vector<char> padded;
 };
 
 // Exactly `width` (1..8) bytes, so that nothing around the field is touched.
@@ -68,6 +72,30 @@ void table_run(const run& r, const unsigned char* block, int64_t, char* out) {
     for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step) put_exact<width>(dst, table + 8 * *in);
 }
 
+template <unsigned step, unsigned width>
+void padded_table_run(const run& r, const unsigned char* block, int64_t, char* out) {
+    const char* const padded = r.padded.data();
+    const char* const exact = r.table;
+    const unsigned count = r.count, in_step = r.in_step;
+    char* dst = out + r.out;
+    const unsigned char* in = block + r.in;
+    for (unsigned j = 1; j < count; ++j, dst += step, in += in_step) std::memcpy(dst, padded + 8 * *in, step);
+    put_exact<width>(dst, exact + 8 * *in);
+}
+
+template <unsigned step>
+run_writer padded_writer(unsigned width) {
+    switch (width) {
+    case 1: return padded_table_run<step, 1>;
+    case 2: return padded_table_run<step, 2>;
+    case 3: return padded_table_run<step, 3>;
+    case 4: return padded_table_run<step, 4>;
+    case 5: return padded_table_run<step, 5>;
+    case 6: return padded_table_run<step, 6>;
+    default: return padded_table_run<step, 7>;
+    }
+}
+
 template <unsigned width, unsigned bytes, unsigned base, bool upper>
 void digit_run(const run& r, const unsigned char* block, int64_t address, char* out) {
     const digit_tables& t = digit_table();
@@ -104,6 +132,7 @@ run_writer writer_of_width(const run& r) {
 }
 
 run_writer writer_for(const run& r) {
+    if (!r.padded.empty()) return r.out_step == 4 ? padded_writer<4>(r.width) : padded_writer<8>(r.width);
     switch (r.width) {
     case 1: return writer_of_width<1>(r);
     case 2: return writer_of_width<2>(r);
@@ -271,6 +300,24 @@ private:
     int64_t address_;
 };
 
+// The bytes between one field of a table run and the next, when they are
+// literal and the same after every field, go into a padded copy of the table.
+void pad(run& r, const builder& b) {
+    auto in_field = [&](size_t pos) {
+        for (const run& f : b.fields)
+            if (pos >= f.out && pos < f.out + f.width) return true;
+        return false;
+    };
+    for (unsigned j = 0; j + 1 < r.count; ++j)
+        for (unsigned k = r.width; k < r.out_step; ++k) {
+            size_t at = r.out + j * r.out_step + k;
+            if (in_field(at) || b.templ[at] != b.templ[r.out + k]) return;
+        }
+    r.padded.assign(r.table, r.table + 256 * 8);
+    for (int v = 0; v < 256; ++v)
+        for (unsigned k = r.width; k < r.out_step; ++k) r.padded[8 * static_cast<size_t>(v) + k] = b.templ[r.out + k];
+}
+
 }  // namespace
 
 struct fixed_line::plan {
@@ -317,7 +364,11 @@ std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
         }
         p->runs.push_back(f);
     }
-    for (run& r : p->runs) r.write = writer_for(r);
+    for (run& r : p->runs) {
+        if (r.table && r.count > 1 && (r.out_step == 4 || r.out_step == 8) && r.width < r.out_step)
+            pad(r, b);
+        r.write = writer_for(r);
+    }
     return std::unique_ptr<fixed_line>(new fixed_line(std::move(p), b.last_address));
 }
 

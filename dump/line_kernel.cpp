@@ -25,8 +25,16 @@ enum source : int8_t {
     PRINTABLE,    // block bytes 0..15, "." for the unprintable
     ADDR_LOWER,   // the 16 hexadecimal digits of the block offset
     ADDR_UPPER,
+    PLANES_0,     // digits of octal or decimal values (see digit_planes)
+    PLANES_1,
+    PLANES_2,
     SOURCE_COUNT
 };
+
+// Octal or decimal values of one kind, every digit computed for all values
+// of a block at once: three octal digits of each byte, or five decimal or
+// six octal digits of each two-byte value.
+enum digit_planes : uint8_t { PLANES_NONE, PLANES_BYTE_OCTAL, PLANES_WORD_DECIMAL, PLANES_WORD_OCTAL };
 
 struct cell {
     int8_t src;
@@ -94,6 +102,7 @@ public:
 
     std::vector<cell> cells;
     std::vector<field> fields;
+    digit_planes planes = PLANES_NONE;
     int64_t last_address = INT64_MAX;
     bool printable_checked = false;
 
@@ -114,7 +123,7 @@ private:
         if (pct == std::string::npos) return false;
         switch (pu.kind) {
         case PRINT_ADDRESS: return address(pu, pct, pos);
-        case PRINT_UNSIGNED: return hex_value(pu, pct, pos) || digit_field(pu, pct, pos);
+        case PRINT_UNSIGNED: return hex_value(pu, pct, pos) || plane_value(pu, pct, pos) || digit_field(pu, pct, pos);
         case PRINT_PRINTABLE: return printable(pu, pct, pos);
         default: return false;
         }
@@ -122,6 +131,41 @@ private:
 
     void placeholder(size_t n) {
         for (size_t i = 0; i < n; ++i) cells.push_back({LITERAL, 0});
+    }
+
+    // A value whose digits come from the digit planes: all such values of
+    // the layout must be of one kind.
+    bool plane_value(const print_unit& pu, size_t pct, int64_t pos) {
+        int_conv conv;
+        if (!parse_int_conv(pu.text, pct, conv) || (conv.conv != 'o' && conv.conv != 'u')) return false;
+        int k = pu.byte_count;
+        digit_planes kind;
+        int digits;
+        if (k == 1 && conv.conv == 'o') kind = PLANES_BYTE_OCTAL, digits = 3;
+        else if (k == 2 && conv.conv == 'u') kind = PLANES_WORD_DECIMAL, digits = 5;
+        else if (k == 2 && conv.conv == 'o') kind = PLANES_WORD_OCTAL, digits = 6;
+        else return false;
+        if ((planes != PLANES_NONE && planes != kind) || (k == 2 && pos % 2 != 0)) return false;
+        uint64_t max = (uint64_t{1} << (8 * k)) - 1;
+        char low[128], high[128], bare[32];
+        int_conv plain;
+        plain.conv = conv.conv;
+        long n_bare = format_int(bare, plain, max) - bare;
+        if (format_int(low, conv, 0) - low != digits || std::string_view(low, static_cast<size_t>(digits)) != std::string(static_cast<size_t>(digits), '0') ||
+            format_int(high, conv, max) - high != digits || n_bare != digits || std::memcmp(high, bare, static_cast<size_t>(digits)) != 0)
+            return false;
+        planes = kind;
+        literal(pu.text, 0, pct);
+        for (int t = 0; t < digits; ++t) {
+            if (k == 1) {
+                cells.push_back({static_cast<int8_t>(PLANES_0 + t), static_cast<char>(pos)});
+            } else {
+                // Planes hold two digits each: the first eight bytes of a
+                // lane digit t of the eight values, the next eight digit t+1.
+                cells.push_back({static_cast<int8_t>(PLANES_0 + t / 2), static_cast<char>((t % 2) * 8 + pos / 2)});
+            }
+        }
+        return true;
     }
 
     // A wider unsigned value printed in a fixed number of plain digits.
@@ -218,12 +262,13 @@ struct line_kernel::plan {
     // of branches.
     struct vector_plan {
         alignas(32) char literal[32];  // the 16 bytes twice: one per lane
-        alignas(32) char mask[4][32];  // per source: hex 0..7, hex 8..15, printable, offset
+        alignas(32) char mask[7][32];  // per source: hex 0..7, hex 8..15, printable, offset, planes
     };
     std::vector<vector_plan> vectors;
     std::vector<field_run> runs;
-    uint8_t sources = 0;  // bit set over `source` values
+    uint8_t sources = 0;  // bit set over `kernel_source` values
     bool upper = false;   // hexadecimal digits in upper case
+    digit_planes planes = PLANES_NONE;
     int64_t block_size = 0;
 };
 
@@ -233,7 +278,7 @@ line_kernel::~line_kernel() = default;
 namespace {
 
 // The kernel's sources as it computes them.
-enum kernel_source : uint8_t { K_HEX_0, K_HEX_1, K_PRINTABLE, K_ADDR, K_COUNT };
+enum kernel_source : uint8_t { K_HEX_0, K_HEX_1, K_PRINTABLE, K_ADDR, K_PLANES_0, K_PLANES_1, K_PLANES_2, K_COUNT };
 
 }  // namespace
 
@@ -257,6 +302,7 @@ std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t add
     }
     if (lower_seen && upper_seen) return nullptr;
     p->upper = upper_seen;
+    p->planes = layout.planes;
 
     size_t n = layout.cells.size();
     p->vectors.resize((n + 15) / 16);
@@ -277,6 +323,9 @@ std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t add
         case HEX_LOWER_0: case HEX_UPPER_0: src = K_HEX_0; break;
         case HEX_LOWER_1: case HEX_UPPER_1: src = K_HEX_1; break;
         case PRINTABLE: src = K_PRINTABLE; break;
+        case PLANES_0: src = K_PLANES_0; break;
+        case PLANES_1: src = K_PLANES_1; break;
+        case PLANES_2: src = K_PLANES_2; break;
         default: src = K_ADDR; break;
         }
         v.mask[src][lane_pos] = v.mask[src][lane_pos + 16] = c.value;
@@ -336,6 +385,42 @@ QUILLET_AVX2 inline void hex_digits(__m256i bytes, __m256i lut, __m256i& first, 
 }
 
 inline const __m256i* vec(const char* p) { return reinterpret_cast<const __m256i*>(p); }
+
+// The digit planes of two blocks (one per lane), as characters.
+template <digit_planes planes>
+QUILLET_AVX2 inline void digit_planes_of(__m256i in, __m256i& p0, __m256i& p1, __m256i& p2) {
+    const __m256i zero = _mm256_set1_epi8('0');
+    if constexpr (planes == PLANES_BYTE_OCTAL) {
+        const __m256i seven = _mm256_set1_epi8(7);
+        p0 = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(in, 6), _mm256_set1_epi8(3)), zero);
+        p1 = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(in, 3), seven), zero);
+        p2 = _mm256_or_si256(_mm256_and_si256(in, seven), zero);
+    } else {
+        // Sixteen-bit lanes: d[0] is the most significant digit.
+        __m256i d[6];
+        const __m256i zero16 = _mm256_set1_epi16('0');
+        if constexpr (planes == PLANES_WORD_DECIMAL) {
+            // v / 10 is (v * 52429) >> 19 for every 16-bit v.
+            const __m256i magic = _mm256_set1_epi16(static_cast<short>(52429)), ten = _mm256_set1_epi16(10);
+            __m256i v = in;
+            for (int t = 4; t > 0; --t) {
+                __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(v, magic), 3);
+                d[t] = _mm256_sub_epi16(v, _mm256_mullo_epi16(q, ten));
+                v = q;
+            }
+            d[0] = v;
+            d[5] = _mm256_setzero_si256();
+        } else {
+            const __m256i seven = _mm256_set1_epi16(7);
+            d[0] = _mm256_srli_epi16(in, 15);
+            for (int t = 1; t < 6; ++t) d[t] = _mm256_and_si256(_mm256_srli_epi16(in, 15 - 3 * t), seven);
+        }
+        for (__m256i& x : d) x = _mm256_add_epi16(x, zero16);
+        p0 = _mm256_packus_epi16(d[0], d[1]);
+        p1 = _mm256_packus_epi16(d[2], d[3]);
+        p2 = _mm256_packus_epi16(d[4], d[5]);
+    }
+}
 
 // Exactly `width` (1..8) bytes, so that nothing around the field is touched.
 template <unsigned width>
@@ -417,7 +502,7 @@ void write_fields(const line_kernel::plan& p, const unsigned char* block, char* 
 // `address`, lane 1 the next one. Only lane 0 is written when `pair` is
 // false. The layouts with and without printable and offset columns get
 // their own copies, so that no unused source is computed.
-template <bool printable, bool offsets>
+template <bool hex, bool printable, bool offsets, digit_planes planes>
 QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_kernel::plan& p, size_t length, const unsigned char* first,
                                const unsigned char* second, int64_t address, bool pair, char* out) {
     static const char lower[] = "0123456789abcdef0123456789abcdef";
@@ -432,8 +517,10 @@ QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_
         std::memcpy(tmp + 16, second, static_cast<size_t>(p.block_size));
         in = _mm256_load_si256(reinterpret_cast<const __m256i*>(tmp));
     }
-    __m256i hex0, hex1, shown = _mm256_setzero_si256(), offset = _mm256_setzero_si256();
-    hex_digits(in, lut, hex0, hex1);
+    __m256i hex0 = _mm256_setzero_si256(), hex1 = hex0, shown = hex0, offset = hex0;
+    __m256i plane0 = hex0, plane1 = hex0, plane2 = hex0;
+    if constexpr (hex) hex_digits(in, lut, hex0, hex1);
+    if constexpr (planes != PLANES_NONE) digit_planes_of<planes>(in, plane0, plane1, plane2);
     if constexpr (printable) {
         __m256i ok = _mm256_and_si256(_mm256_cmpgt_epi8(in, _mm256_set1_epi8(0x1f)),
                                       _mm256_cmpgt_epi8(_mm256_set1_epi8(0x7f), in));
@@ -452,8 +539,15 @@ QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_
     __m128i second_head = _mm_setzero_si128();
     for (size_t j = 0; j < count; ++j, ++v) {
         __m256i r = _mm256_load_si256(vec(v->literal));
-        r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex0, _mm256_load_si256(vec(v->mask[K_HEX_0]))));
-        r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex1, _mm256_load_si256(vec(v->mask[K_HEX_1]))));
+        if constexpr (hex) {
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex0, _mm256_load_si256(vec(v->mask[K_HEX_0]))));
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex1, _mm256_load_si256(vec(v->mask[K_HEX_1]))));
+        }
+        if constexpr (planes != PLANES_NONE) {
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(plane0, _mm256_load_si256(vec(v->mask[K_PLANES_0]))));
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(plane1, _mm256_load_si256(vec(v->mask[K_PLANES_1]))));
+            r = _mm256_or_si256(r, _mm256_shuffle_epi8(plane2, _mm256_load_si256(vec(v->mask[K_PLANES_2]))));
+        }
         if constexpr (printable)
             r = _mm256_or_si256(r, _mm256_shuffle_epi8(shown, _mm256_load_si256(vec(v->mask[K_PRINTABLE]))));
         if constexpr (offsets)
@@ -472,17 +566,17 @@ QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_
     return out2 + length;
 }
 
-template <bool printable, bool offsets>
+template <bool hex, bool printable, bool offsets, digit_planes planes>
 QUILLET_AVX2 char* render_all(const line_kernel::plan& p, size_t length, const unsigned char* blocks, size_t count,
                  int64_t address, char* out) {
     const size_t bs = static_cast<size_t>(p.block_size);
     size_t i = 0;
     for (; i + 1 < count; i += 2) {
-        out = render_avx2<printable, offsets>(p, length, blocks + i * bs, blocks + (i + 1) * bs, address, true, out);
+        out = render_avx2<hex, printable, offsets, planes>(p, length, blocks + i * bs, blocks + (i + 1) * bs, address, true, out);
         address += 2 * p.block_size;
     }
     if (i < count)
-        out = render_avx2<printable, offsets>(p, length, blocks + i * bs, blocks + i * bs, address, false, out);
+        out = render_avx2<hex, printable, offsets, planes>(p, length, blocks + i * bs, blocks + i * bs, address, false, out);
     return out;
 }
 
@@ -492,12 +586,29 @@ QUILLET_AVX2 char* render_all(const line_kernel::plan& p, size_t length, const u
 char* line_kernel::render(const unsigned char* blocks, size_t count, int64_t address, char* out) const {
 #if QUILLET_LINE_KERNEL
     const plan& p = *plan_;
-    bool printable = p.sources & (1u << K_PRINTABLE);
-    bool offsets = p.sources & (1u << K_ADDR);
-    if (printable && offsets) return render_all<true, true>(p, length_, blocks, count, address, out);
-    if (printable) return render_all<true, false>(p, length_, blocks, count, address, out);
-    if (offsets) return render_all<false, true>(p, length_, blocks, count, address, out);
-    return render_all<false, false>(p, length_, blocks, count, address, out);
+    const bool hex = p.sources & ((1u << K_HEX_0) | (1u << K_HEX_1));
+    const bool printable = p.sources & (1u << K_PRINTABLE);
+    const bool offsets = p.sources & (1u << K_ADDR);
+    // The layouts met in practice get their own copies; any other mix
+    // takes the one that computes every source.
+    if (p.planes == PLANES_NONE) {
+        if (hex && printable && offsets) return render_all<true, true, true, PLANES_NONE>(p, length_, blocks, count, address, out);
+        if (hex && offsets) return render_all<true, false, true, PLANES_NONE>(p, length_, blocks, count, address, out);
+        if (hex && !printable) return render_all<true, false, false, PLANES_NONE>(p, length_, blocks, count, address, out);
+        return render_all<true, true, true, PLANES_NONE>(p, length_, blocks, count, address, out);
+    }
+    if (!hex && !printable && offsets) {
+        switch (p.planes) {
+        case PLANES_BYTE_OCTAL: return render_all<false, false, true, PLANES_BYTE_OCTAL>(p, length_, blocks, count, address, out);
+        case PLANES_WORD_DECIMAL: return render_all<false, false, true, PLANES_WORD_DECIMAL>(p, length_, blocks, count, address, out);
+        default: return render_all<false, false, true, PLANES_WORD_OCTAL>(p, length_, blocks, count, address, out);
+        }
+    }
+    switch (p.planes) {
+    case PLANES_BYTE_OCTAL: return render_all<true, true, true, PLANES_BYTE_OCTAL>(p, length_, blocks, count, address, out);
+    case PLANES_WORD_DECIMAL: return render_all<true, true, true, PLANES_WORD_DECIMAL>(p, length_, blocks, count, address, out);
+    default: return render_all<true, true, true, PLANES_WORD_OCTAL>(p, length_, blocks, count, address, out);
+    }
 #else
     (void)blocks;
     (void)count;

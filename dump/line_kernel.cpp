@@ -31,10 +31,17 @@ enum source : int8_t {
     SOURCE_COUNT
 };
 
-// Octal or decimal values of one kind, every digit computed for all values
-// of a block at once: three octal digits of each byte, or five decimal or
-// six octal digits of each two-byte value.
-enum digit_planes : uint8_t { PLANES_NONE, PLANES_BYTE_OCTAL, PLANES_WORD_DECIMAL, PLANES_WORD_OCTAL };
+// Values of one kind, every character computed for all values of a block
+// at once: three octal digits of each byte, five decimal or six octal digits
+// of each two-byte value, or the three characters of an escaped character
+// (a backslash escape, the character itself, or three octal digits).
+enum digit_planes : uint8_t {
+    PLANES_NONE,
+    PLANES_BYTE_OCTAL,
+    PLANES_WORD_DECIMAL,
+    PLANES_WORD_OCTAL,
+    PLANES_CHAR_ESC
+};
 
 struct cell {
     int8_t src;
@@ -125,12 +132,34 @@ private:
         case PRINT_ADDRESS: return address(pu, pct, pos);
         case PRINT_UNSIGNED: return hex_value(pu, pct, pos) || plane_value(pu, pct, pos) || digit_field(pu, pct, pos);
         case PRINT_PRINTABLE: return printable(pu, pct, pos);
+        case PRINT_CHAR_ESC: return char_esc(pu, pct, pos);
         default: return false;
         }
     }
 
     void placeholder(size_t n) {
         for (size_t i = 0; i < n; ++i) cells.push_back({LITERAL, 0});
+    }
+
+    // %N_c with N of at least 3: N - 3 blanks, then the three characters of
+    // the byte's escape, the byte itself right-aligned, or its octal digits.
+    bool char_esc(const print_unit& pu, size_t pct, int64_t pos) {
+        if (planes != PLANES_NONE && planes != PLANES_CHAR_ESC) return false;
+        size_t i = pct + 1;
+        int width = 0;
+        if (i >= pu.text.size() || pu.text[i] < '1' || pu.text[i] > '9') return false;
+        while (i < pu.text.size() && pu.text[i] >= '0' && pu.text[i] <= '9' && width <= 16)
+            width = width * 10 + (pu.text[i++] - '0');
+        if (width < 3 || width > 16 || i + 1 != pu.text.size() || pu.text[i] != '_') return false;
+        if (!printable_checked) {
+            if (!printable_is_plain_ascii()) return false;
+            printable_checked = true;
+        }
+        planes = PLANES_CHAR_ESC;
+        literal(pu.text, 0, pct);
+        for (int b = 3; b < width; ++b) cells.push_back({LITERAL, ' '});
+        for (int t = 0; t < 3; ++t) cells.push_back({static_cast<int8_t>(PLANES_0 + t), static_cast<char>(pos)});
+        return true;
     }
 
     // A value whose digits come from the digit planes: all such values of
@@ -390,11 +419,27 @@ inline const __m256i* vec(const char* p) { return reinterpret_cast<const __m256i
 template <digit_planes planes>
 QUILLET_AVX2 inline void digit_planes_of(__m256i in, __m256i& p0, __m256i& p1, __m256i& p2) {
     const __m256i zero = _mm256_set1_epi8('0');
-    if constexpr (planes == PLANES_BYTE_OCTAL) {
+    if constexpr (planes == PLANES_BYTE_OCTAL || planes == PLANES_CHAR_ESC) {
         const __m256i seven = _mm256_set1_epi8(7);
         p0 = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(in, 6), _mm256_set1_epi8(3)), zero);
         p1 = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(in, 3), seven), zero);
         p2 = _mm256_or_si256(_mm256_and_si256(in, seven), zero);
+        if constexpr (planes == PLANES_CHAR_ESC) {
+            // The escapes, in the order of the tests: first the eight
+            // backslash escapes, then printable bytes, else octal.
+            const __m256i letters = _mm256_setr_epi8('0', 0, 0, 0, 0, 0, 0, 'a', 'b', 't', 'n', 'v', 'f', 'r', 0, 0,
+                                                     '0', 0, 0, 0, 0, 0, 0, 'a', 'b', 't', 'n', 'v', 'f', 'r', 0, 0);
+            __m256i letter = _mm256_shuffle_epi8(letters, _mm256_and_si256(in, _mm256_set1_epi8(0x0f)));
+            __m256i small = _mm256_cmpeq_epi8(_mm256_and_si256(in, _mm256_set1_epi8(static_cast<char>(0xf0))),
+                                              _mm256_setzero_si256());
+            __m256i escape = _mm256_andnot_si256(_mm256_cmpeq_epi8(letter, _mm256_setzero_si256()), small);
+            __m256i shown = _mm256_and_si256(_mm256_cmpgt_epi8(in, _mm256_set1_epi8(0x1f)),
+                                             _mm256_cmpgt_epi8(_mm256_set1_epi8(0x7f), in));
+            const __m256i blank = _mm256_set1_epi8(' ');
+            p0 = _mm256_blendv_epi8(p0, blank, _mm256_or_si256(shown, escape));
+            p1 = _mm256_blendv_epi8(_mm256_blendv_epi8(p1, _mm256_set1_epi8('\\'), escape), blank, shown);
+            p2 = _mm256_blendv_epi8(_mm256_blendv_epi8(p2, letter, escape), in, shown);
+        }
     } else {
         // Sixteen-bit lanes: d[0] is the most significant digit.
         __m256i d[6];
@@ -601,12 +646,14 @@ char* line_kernel::render(const unsigned char* blocks, size_t count, int64_t add
         switch (p.planes) {
         case PLANES_BYTE_OCTAL: return render_all<false, false, true, PLANES_BYTE_OCTAL>(p, length_, blocks, count, address, out);
         case PLANES_WORD_DECIMAL: return render_all<false, false, true, PLANES_WORD_DECIMAL>(p, length_, blocks, count, address, out);
+        case PLANES_CHAR_ESC: return render_all<false, false, true, PLANES_CHAR_ESC>(p, length_, blocks, count, address, out);
         default: return render_all<false, false, true, PLANES_WORD_OCTAL>(p, length_, blocks, count, address, out);
         }
     }
     switch (p.planes) {
     case PLANES_BYTE_OCTAL: return render_all<true, true, true, PLANES_BYTE_OCTAL>(p, length_, blocks, count, address, out);
     case PLANES_WORD_DECIMAL: return render_all<true, true, true, PLANES_WORD_DECIMAL>(p, length_, blocks, count, address, out);
+    case PLANES_CHAR_ESC: return render_all<true, true, true, PLANES_CHAR_ESC>(p, length_, blocks, count, address, out);
     default: return render_all<true, true, true, PLANES_WORD_OCTAL>(p, length_, blocks, count, address, out);
     }
 #else

@@ -277,6 +277,13 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
     const layout_case cases[] = {
         // one-byte units: tables and whole-application lookups
         {{"16/1 \"%02x \""}},
+        // characters and digits computed for a whole block at once
+        {{"\"%07.7_ax \" 16/1 \"%5_c|\" \"\\n\""}},
+        {{"\"%07.7_ax \" 16/1 \"%03o\" \"\\n\""}},
+        {{"\"%_ax:\" 8/2 \"%05u,\" \"\\n\""}},
+        {{"\"%08.8_ax \" 8/2 \"%06o \" \"\\n\""}},
+        {{"1/1 \"%02x \" 7/2 \" %05u\" 1/1 \" %03o\" \"\\n\""}},
+        {{"\"%07.7_ax \" 8/1 \"%3_c\" 4/2 \"%06o \" \"\\n\""}},
         {{"16/1 \"%3_c \""}},
         {{"16/1 \"%_c\""}},
         {{"16/1 \"%_p\""}},

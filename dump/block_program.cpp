@@ -97,7 +97,7 @@ struct group {
 }  // namespace
 
 struct block_program::compiled {
-    std::vector<std::vector<group>> specs;
+    std::vector<std::vector<group>> format_specs;
     std::map<std::string, byte_table> unit_tables;
     std::vector<std::unique_ptr<byte_table>> fused_tables;
 };
@@ -438,10 +438,10 @@ block_program::~block_program() = default;
 
 void block_program::compile(dump_ctl& ctl) {
     compiled_ = std::make_unique<compiled>();
-    for (format_spec& spec : ctl.specs) {
-        std::vector<group>& groups = compiled_->specs.emplace_back();
+    for (format_spec& fmt : ctl.format_specs) {
+        std::vector<group>& groups = compiled_->format_specs.emplace_back();
         int64_t pos = 0;
-        for (format_unit& unit : spec.units) {
+        for (format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
             group& g = groups.emplace_back();
             g.iterations = unit.iterations;
@@ -514,7 +514,7 @@ void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
     const int64_t block_address = ctl.cur_address;
     output_buffer& out = std_out();
     const int64_t block_size = ctl.block_size;
-    for (std::vector<group>& groups : compiled_->specs) {
+    for (std::vector<group>& groups : compiled_->format_specs) {
         int64_t pos = 0;
         int64_t address = block_address;
         for (group& g : groups) {

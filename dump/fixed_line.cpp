@@ -168,9 +168,9 @@ public:
     builder(dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
 
     bool build() {
-        for (const format_spec& spec : ctl_.specs) {
+        for (const format_spec& fmt : ctl_.format_specs) {
             int64_t pos = 0;
-            for (const format_unit& unit : spec.units) {
+            for (const format_unit& unit : fmt.units) {
                 if (unit.flags & FU_END_ONLY) break;
                 if (unit.print_units.empty()) continue;
                 for (int32_t it = unit.iterations; it >= 1; --it) {

@@ -76,7 +76,7 @@ struct format_spec {
 // The run's control record, with the display state that the reader and the
 // renderer share.
 struct dump_ctl {
-    std::vector<format_spec> specs;
+    std::vector<format_spec> format_specs;
     // Sizes are 64-bit so that large counts cannot wrap; a block larger than
     // the reader can hold is refused when its buffers are allocated.
     int64_t block_size = 0;

@@ -65,12 +65,12 @@ std::string translate_escapes(const char* begin, const char* end) {
 }  // namespace
 
 void add_format(dump_ctl& ctl, const char* format) {
-    format_spec& spec = ctl.specs.emplace_back();
+    format_spec& fmt = ctl.format_specs.emplace_back();
     const char* p = format;
     for (;;) {
         p = skip_space(p);
         if (*p == '\0') return;
-        format_unit& unit = spec.units.emplace_back();
+        format_unit& unit = fmt.units.emplace_back();
 
         bool byte_count_follows = false;
         if (is_digit(*p)) {

@@ -51,7 +51,7 @@ void render_blocks(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
 void render_block(dump_ctl& ctl, const unsigned char* block) {
     const int64_t block_size = ctl.block_size;
     const int64_t block_address = ctl.cur_address;
-    for (format_spec& fmt : ctl.specs) {
+    for (format_spec& fmt : ctl.format_specs) {
         int64_t pos = 0;
         for (format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;

@@ -184,15 +184,15 @@ int64_t rewrite_unit(dump_ctl& ctl, format_unit& unit) {
 
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-void complete_spec(const dump_ctl& ctl, format_spec& spec, int64_t last_unit_bytes) {
-    if (spec.units.empty()) return;
-    format_unit& last = spec.units.back();
-    if (spec.byte_size < ctl.block_size && !(last.flags & FU_ITER_GIVEN) && last_unit_bytes != 0) {
+void complete_spec(const dump_ctl& ctl, format_spec& fmt, int64_t last_unit_bytes) {
+    if (fmt.units.empty()) return;
+    format_unit& last = fmt.units.back();
+    if (fmt.byte_size < ctl.block_size && !(last.flags & FU_ITER_GIVEN) && last_unit_bytes != 0) {
         // Stretch the last group over the rest of the block.
-        const int64_t grown = last.iterations + (ctl.block_size - spec.byte_size) / last_unit_bytes;
+        const int64_t grown = last.iterations + (ctl.block_size - fmt.byte_size) / last_unit_bytes;
         last.iterations = to_int32_sat(grown);
     }
-    for (format_unit& unit : spec.units) {
+    for (format_unit& unit : fmt.units) {
         if (unit.iterations <= 1 || unit.print_units.empty()) continue;
         print_unit& piece = unit.print_units.back();
         if (!piece.text.empty() && is_space(piece.text.back())) piece.trim_pos = piece.text.size() - 1;
@@ -203,21 +203,21 @@ void complete_spec(const dump_ctl& ctl, format_spec& spec, int64_t last_unit_byt
 
 void size_formats(dump_ctl& ctl) {
     ctl.block_size = 0;
-    for (format_spec& spec : ctl.specs) {
+    for (format_spec& fmt : ctl.format_specs) {
         int64_t size = 0;
-        for (const format_unit& unit : spec.units) {
+        for (const format_unit& unit : fmt.units) {
             const int64_t per_application = unit.byte_count != 0 ? unit.byte_count : conversion_bytes(unit.text);
             size = add_sat(size, mul_sat(per_application, unit.iterations));
         }
-        spec.byte_size = size;
+        fmt.byte_size = size;
         if (size > ctl.block_size) ctl.block_size = size;
     }
 }
 
 void rewrite_formats(dump_ctl& ctl) {
-    for (format_spec& spec : ctl.specs) {
+    for (format_spec& fmt : ctl.format_specs) {
         int64_t last_unit_bytes = 0;
-        for (format_unit& unit : spec.units) last_unit_bytes = rewrite_unit(ctl, unit);
-        complete_spec(ctl, spec, last_unit_bytes);
+        for (format_unit& unit : fmt.units) last_unit_bytes = rewrite_unit(ctl, unit);
+        complete_spec(ctl, fmt, last_unit_bytes);
     }
 }

@@ -32,7 +32,7 @@ int dump_main(int argc, char** argv) {
 
     int color_mode = COLOR_MODE_UNDEF;
     int first_file = handle_options(ctl, argc, argv, color_mode);
-    if (ctl.specs.empty()) add_layout(ctl, LAYOUT_DEFAULT);
+    if (ctl.format_specs.empty()) add_layout(ctl, LAYOUT_DEFAULT);
 
     // Color specifiers are read only when colors are wanted, so the
     // decision comes before the model is completed.

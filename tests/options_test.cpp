@@ -67,9 +67,9 @@ using step = std::variant<layout_id, std::string>;
 
 std::vector<std::vector<std::string>> unit_texts(const dump_ctl& ctl) {
     std::vector<std::vector<std::string>> texts;
-    for (const auto& spec : ctl.specs) {
+    for (const auto& fmt : ctl.format_specs) {
         texts.emplace_back();
-        for (const auto& unit : spec.units) texts.back().push_back(unit.text);
+        for (const auto& unit : fmt.units) texts.back().push_back(unit.text);
     }
     return texts;
 }
@@ -122,7 +122,7 @@ TEST(Options, FormatsInCommandLineOrder) {
             else
                 add_format(want, std::get<std::string>(s).c_str());
         }
-        EXPECT_EQ(got.ctl.specs.size(), want.specs.size()) << where;
+        EXPECT_EQ(got.ctl.format_specs.size(), want.format_specs.size()) << where;
         EXPECT_EQ(unit_texts(got.ctl), unit_texts(want)) << where;
         EXPECT_EQ(got.files, c.files) << where;
     }

@@ -23,10 +23,10 @@ struct grammar_case {
     std::vector<unit_want> units;
 };
 
-void expect_units(const format_spec& spec, const std::vector<unit_want>& want, const std::string& label) {
-    ASSERT_EQ(spec.units.size(), want.size()) << label;
+void expect_units(const format_spec& fmt, const std::vector<unit_want>& want, const std::string& label) {
+    ASSERT_EQ(fmt.units.size(), want.size()) << label;
     for (size_t i = 0; i < want.size(); ++i) {
-        const format_unit& u = spec.units[i];
+        const format_unit& u = fmt.units[i];
         SCOPED_TRACE(label + " unit " + std::to_string(i));
         EXPECT_EQ(u.iterations, want[i].iterations);
         EXPECT_EQ(u.byte_count, want[i].byte_count);
@@ -68,9 +68,9 @@ TEST(Grammar, GroupsCountsAndTexts) {
     for (const auto& c : cases) {
         dump_ctl ctl;
         add_format(ctl, c.format.c_str());
-        ASSERT_EQ(ctl.specs.size(), 1u) << c.format;
-        EXPECT_EQ(ctl.specs[0].byte_size, 0);
-        expect_units(ctl.specs[0], c.units, c.format);
+        ASSERT_EQ(ctl.format_specs.size(), 1u) << c.format;
+        EXPECT_EQ(ctl.format_specs[0].byte_size, 0);
+        expect_units(ctl.format_specs[0], c.units, c.format);
     }
 }
 
@@ -81,9 +81,9 @@ TEST(Grammar, SpecsAppendInOrderAndKeepNoReference) {
     buffer.assign("2 \"second\"");
     add_format(ctl, buffer.c_str());
     buffer.assign("overwritten");
-    ASSERT_EQ(ctl.specs.size(), 2u);
-    expect_units(ctl.specs[0], {{1, 0, false, "first"}}, "first");
-    expect_units(ctl.specs[1], {{2, 0, true, "second"}}, "second");
+    ASSERT_EQ(ctl.format_specs.size(), 2u);
+    expect_units(ctl.format_specs[0], {{1, 0, false, "first"}}, "first");
+    expect_units(ctl.format_specs[1], {{2, 0, true, "second"}}, "second");
 }
 
 TEST(Escapes, TranslatedOnceLeftToRight) {
@@ -102,15 +102,15 @@ TEST(Escapes, TranslatedOnceLeftToRight) {
         dump_ctl ctl;
         const std::string format = "\"" + inside + "\"";
         add_format(ctl, format.c_str());
-        ASSERT_EQ(ctl.specs[0].units.size(), 1u) << inside;
-        EXPECT_EQ(ctl.specs[0].units[0].text, want) << inside;
+        ASSERT_EQ(ctl.format_specs[0].units.size(), 1u) << inside;
+        EXPECT_EQ(ctl.format_specs[0].units[0].text, want) << inside;
     }
 }
 
 TEST(Escapes, BackslashBeforeQuoteDoesNotEscapeIt) {
     dump_ctl ctl;
     add_format(ctl, R"("a\" "b")");
-    expect_units(ctl.specs[0], {{1, 0, false, "a"}, {1, 0, false, "b"}}, "quote");
+    expect_units(ctl.format_specs[0], {{1, 0, false, "a"}, {1, 0, false, "b"}}, "quote");
 }
 
 // The message names the whole string, so the regex escapes it in full.
@@ -182,9 +182,9 @@ TEST_F(FormatFile, SkipsBlankAndCommentLines) {
           "\t\"last\"");  // no line feed at the end
     dump_ctl ctl;
     add_format_file(ctl, path_.c_str());
-    ASSERT_EQ(ctl.specs.size(), 2u);
-    expect_units(ctl.specs[0], {{4, 1, true, "%02x"}, {1, 0, false, "#"}}, "line 5");
-    expect_units(ctl.specs[1], {{1, 0, false, "last"}}, "line 6");
+    ASSERT_EQ(ctl.format_specs.size(), 2u);
+    expect_units(ctl.format_specs[0], {{4, 1, true, "%02x"}, {1, 0, false, "#"}}, "line 5");
+    expect_units(ctl.format_specs[1], {{1, 0, false, "last"}}, "line 6");
 }
 
 TEST_F(FormatFile, ReadsVeryLongLinesWhole) {
@@ -192,9 +192,9 @@ TEST_F(FormatFile, ReadsVeryLongLinesWhole) {
     write("\"" + text + "\" 2 \"end\"\n\"next\"\n");
     dump_ctl ctl;
     add_format_file(ctl, path_.c_str());
-    ASSERT_EQ(ctl.specs.size(), 2u);
-    expect_units(ctl.specs[0], {{1, 0, false, text}, {2, 0, true, "end"}}, "long");
-    expect_units(ctl.specs[1], {{1, 0, false, "next"}}, "after long");
+    ASSERT_EQ(ctl.format_specs.size(), 2u);
+    expect_units(ctl.format_specs[0], {{1, 0, false, text}, {2, 0, true, "end"}}, "long");
+    expect_units(ctl.format_specs[1], {{1, 0, false, "next"}}, "after long");
 }
 
 TEST_F(FormatFile, NulEndsTheLine) {
@@ -202,16 +202,16 @@ TEST_F(FormatFile, NulEndsTheLine) {
     write(std::string(content, sizeof content - 1));
     dump_ctl ctl;
     add_format_file(ctl, path_.c_str());
-    ASSERT_EQ(ctl.specs.size(), 2u);
-    expect_units(ctl.specs[0], {{1, 0, false, "a"}}, "nul");
-    expect_units(ctl.specs[1], {{1, 0, false, "b"}}, "after nul");
+    ASSERT_EQ(ctl.format_specs.size(), 2u);
+    expect_units(ctl.format_specs[0], {{1, 0, false, "a"}}, "nul");
+    expect_units(ctl.format_specs[1], {{1, 0, false, "b"}}, "after nul");
 }
 
 TEST_F(FormatFile, EmptyFileAddsNothing) {
     write("");
     dump_ctl ctl;
     add_format_file(ctl, path_.c_str());
-    EXPECT_TRUE(ctl.specs.empty());
+    EXPECT_TRUE(ctl.format_specs.empty());
 }
 
 TEST_F(FormatFile, BadLineIsReportedWithItsLineFeed) {

@@ -181,8 +181,8 @@ void default_layout(dump_ctl& ctl) {
     body.units.push_back(group({unit(PRINT_ADDRESS, "%07.7llx"), text(" ")}));
     body.units.push_back(group({unit(PRINT_UNSIGNED, "%04llx", 2), text(" ", true)}, 8));
     body.units.push_back(group({text("\n")}));
-    ctl.specs = {end, body};
-    ctl.end_unit = &ctl.specs[0].units[0];
+    ctl.format_specs = {end, body};
+    ctl.end_unit = &ctl.format_specs[0].units[0];
     ctl.block_size = 16;
 }
 
@@ -199,8 +199,8 @@ void canonical_layout(dump_ctl& ctl) {
     chars.units.push_back(group({text("  |")}));
     chars.units.push_back(group({unit(PRINT_PRINTABLE, "%c", 1)}, 16));
     chars.units.push_back(group({text("|\n")}));
-    ctl.specs = {end, hex, chars};
-    ctl.end_unit = &ctl.specs[0].units[0];
+    ctl.format_specs = {end, hex, chars};
+    ctl.end_unit = &ctl.format_specs[0].units[0];
     ctl.block_size = 16;
 }
 
@@ -276,11 +276,11 @@ TEST(RenderBlock, PaddingRewritesUnitsPastTheEnd) {
         ctl.block_size = 8;
         format_spec fmt;
         fmt.units.push_back(group({unit(c.kind, c.text, c.byte_count)}));
-        ctl.specs = {fmt};
+        ctl.format_specs = {fmt};
         ctl.cur_address = ctl.end_address = 16;
         const unsigned char block[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
         EXPECT_EQ(capture([&] { render_block(ctl, block); }), c.out);
-        const print_unit& pu = ctl.specs[0].units[0].print_units[0];
+        const print_unit& pu = ctl.format_specs[0].units[0].print_units[0];
         EXPECT_EQ(pu.text, c.padded);
         EXPECT_EQ(pu.kind, c.kind == PRINT_TEXT ? PRINT_TEXT : PRINT_PAD);
         // and it stays padding for good
@@ -305,7 +305,7 @@ TEST(RenderBlock, OnlyUnitsStartingAtOrPastTheEndArePadded) {
         format_spec fmt;
         fmt.units.push_back(group({unit(PRINT_UNSIGNED, "%04llx", 2), text(" ", true)}, 5));
         fmt.units.push_back(group({text("\n")}));
-        ctl.specs = {fmt};
+        ctl.format_specs = {fmt};
         ctl.end_address = c.end_address;
         std::string block = "012345678"s + '\0';
         EXPECT_EQ(capture([&] {
@@ -330,7 +330,7 @@ TEST(RenderBlock, WalkOfSpecsUnitsAndIterations) {
     second.units.push_back(group({unit(PRINT_UNSIGNED, "%02llx\n", 1)}));
     second.units.push_back(group({unit(PRINT_ADDRESS, "end %lld")}, 1, FU_END_ONLY));
     second.units.push_back(group({unit(PRINT_UNSIGNED, "never %02llx", 1)}));
-    ctl.specs = {first, second};
+    ctl.format_specs = {first, second};
     ctl.cur_address = 100;
     const unsigned char block[4] = {1, 2, 3, 4};
     EXPECT_EQ(capture([&] { render_block(ctl, block); }), "100:0102@102 03,04\n100=01\n");
@@ -358,8 +358,8 @@ TEST(EndLine, WhenAndWhatItPrints) {
         fmt.units.push_back(group({unit(PRINT_ADDRESS, "%08.8llx"), unit(PRINT_UNSIGNED, "%02llx", 1),
                                     unit(PRINT_CHAR_ESC, "%_", 1), text(" end\n", true)},
                                    3, FU_END_ONLY));
-        ctl.specs = {fmt};
-        if (c.has_end_unit) ctl.end_unit = &ctl.specs[0].units[0];
+        ctl.format_specs = {fmt};
+        if (c.has_end_unit) ctl.end_unit = &ctl.format_specs[0].units[0];
         ctl.end_address = c.end_address;
         ctl.cur_address = c.cur_address;
         EXPECT_EQ(capture([&] { print_end_line(ctl); }), c.want);

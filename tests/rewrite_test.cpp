@@ -65,18 +65,18 @@ TEST(Sizing, CountsConversionBytes) {
     };
     for (const auto& c : cases) {
         dump_ctl ctl = prepared({c.format});
-        EXPECT_EQ(ctl.specs[0].byte_size, c.byte_size) << c.format;
+        EXPECT_EQ(ctl.format_specs[0].byte_size, c.byte_size) << c.format;
         EXPECT_EQ(ctl.block_size, c.byte_size) << c.format;
     }
 }
 
 TEST(Sizing, BlockSizeIsTheLargestSpec) {
     dump_ctl ctl = prepared({"\"%x\"", "16/1 \"%x\"", "\"%_ad\"", "2 \"%e\""});
-    ASSERT_EQ(ctl.specs.size(), 4u);
-    EXPECT_EQ(ctl.specs[0].byte_size, 4);
-    EXPECT_EQ(ctl.specs[1].byte_size, 16);
-    EXPECT_EQ(ctl.specs[2].byte_size, 0);
-    EXPECT_EQ(ctl.specs[3].byte_size, 16);
+    ASSERT_EQ(ctl.format_specs.size(), 4u);
+    EXPECT_EQ(ctl.format_specs[0].byte_size, 4);
+    EXPECT_EQ(ctl.format_specs[1].byte_size, 16);
+    EXPECT_EQ(ctl.format_specs[2].byte_size, 0);
+    EXPECT_EQ(ctl.format_specs[3].byte_size, 16);
     EXPECT_EQ(ctl.block_size, 16);
 
     ctl.block_size = 99;  // sizing starts over
@@ -94,7 +94,7 @@ TEST(Sizing, LargeCountsAreExactOrSaturate) {
     };
     for (const auto& c : cases) {
         dump_ctl ctl = prepared({c.format});
-        EXPECT_EQ(ctl.specs[0].byte_size, c.byte_size) << c.format;
+        EXPECT_EQ(ctl.format_specs[0].byte_size, c.byte_size) << c.format;
         EXPECT_EQ(ctl.block_size, c.byte_size) << c.format;
     }
 }
@@ -120,7 +120,7 @@ struct rewrite_case {
     std::string label;
     std::vector<std::string> formats;
     int64_t block_size;
-    std::vector<std::vector<unit_want>> specs;
+    std::vector<std::vector<unit_want>> format_specs;
     int end_spec = -1;  // where end_unit points; -1: nowhere
     int end_unit = -1;
 };
@@ -128,13 +128,13 @@ struct rewrite_case {
 void expect_model(const dump_ctl& ctl, const rewrite_case& c) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(ctl.block_size, c.block_size);
-    ASSERT_EQ(ctl.specs.size(), c.specs.size());
-    for (size_t s = 0; s < c.specs.size(); ++s) {
-        const auto& units = ctl.specs[s].units;
-        ASSERT_EQ(units.size(), c.specs[s].size()) << "spec " << s;
+    ASSERT_EQ(ctl.format_specs.size(), c.format_specs.size());
+    for (size_t s = 0; s < c.format_specs.size(); ++s) {
+        const auto& units = ctl.format_specs[s].units;
+        ASSERT_EQ(units.size(), c.format_specs[s].size()) << "fmt " << s;
         for (size_t u = 0; u < units.size(); ++u) {
-            SCOPED_TRACE("spec " + std::to_string(s) + " unit " + std::to_string(u));
-            const unit_want& want = c.specs[s][u];
+            SCOPED_TRACE("format string " + std::to_string(s) + " unit " + std::to_string(u));
+            const unit_want& want = c.format_specs[s][u];
             EXPECT_EQ(units[u].iterations, want.iterations);
             EXPECT_EQ(units[u].byte_count, want.byte_count);
             EXPECT_EQ((units[u].flags & FU_END_ONLY) != 0, want.end_only);
@@ -154,7 +154,7 @@ void expect_model(const dump_ctl& ctl, const rewrite_case& c) {
     if (c.end_spec < 0) {
         EXPECT_EQ(ctl.end_unit, nullptr);
     } else {
-        EXPECT_EQ(ctl.end_unit, &ctl.specs[c.end_spec].units[c.end_unit]);
+        EXPECT_EQ(ctl.end_unit, &ctl.format_specs[c.end_spec].units[c.end_unit]);
     }
 }
 
@@ -169,7 +169,7 @@ TEST(Rewrite, PrintUnitsAndCompletion) {
            {1, 0, false, {{PRINT_TEXT, 0, "\n", NO_POS}}}}},
          0,
          0},
-        {"short spec stretched to the block",
+        {"short format string stretched to the block",
          {"\"%08x\"", "16/1 \"%02x\""},
          16,
          {{{4, 4, false, {{PRINT_UNSIGNED, 4, "%08llx", 3}}}},
@@ -294,21 +294,21 @@ TEST(Rewrite, LargeSizesStayExact) {
     // largest count instead of wrapping.
     dump_ctl ctl = rewritten({"2147483647/8 \"%x\"", "\"%c\"", "\"%c\" 3 \"%x\""});
     EXPECT_EQ(ctl.block_size, int64_t{2147483647} * 8);
-    EXPECT_EQ(ctl.specs[0].units[0].iterations, 2147483647);
-    EXPECT_EQ(ctl.specs[1].units[0].iterations, i32_max);
-    EXPECT_EQ(ctl.specs[2].units[1].iterations, 3);
+    EXPECT_EQ(ctl.format_specs[0].units[0].iterations, 2147483647);
+    EXPECT_EQ(ctl.format_specs[1].units[0].iterations, i32_max);
+    EXPECT_EQ(ctl.format_specs[2].units[1].iterations, 3);
 
     // Exact division against the 64-bit block size.
     ctl = rewritten({"1073741824/8 \"%x\"", "\"%c\" \"%.1000000000s\""});
     EXPECT_EQ(ctl.block_size, int64_t{1} << 33);
-    EXPECT_EQ(ctl.specs[1].byte_size, 1000000001);
-    EXPECT_EQ(ctl.specs[1].units[1].iterations, 1 + ((int64_t{1} << 33) - 1000000001) / 1000000000);
+    EXPECT_EQ(ctl.format_specs[1].byte_size, 1000000001);
+    EXPECT_EQ(ctl.format_specs[1].units[1].iterations, 1 + ((int64_t{1} << 33) - 1000000001) / 1000000000);
 
     // A group's byte count that leaves 32 bits saturates.
     ctl = rewritten({"\"%.2147483647s%.2147483647s\""});
     EXPECT_EQ(ctl.block_size, int64_t{2147483647} * 2);
-    EXPECT_EQ(ctl.specs[0].units[0].print_units[1].byte_count, 2147483647);
-    EXPECT_EQ(ctl.specs[0].units[0].byte_count, i32_max);
+    EXPECT_EQ(ctl.format_specs[0].units[0].print_units[1].byte_count, 2147483647);
+    EXPECT_EQ(ctl.format_specs[0].units[0].byte_count, i32_max);
 }
 
 // ---- errors ----

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "dump/digits.h"
 #include "dump/int_format.h"
 
 #if defined(__x86_64__)
@@ -48,28 +47,6 @@ struct cell {
     char value;  // the literal byte, or the index into the source
 };
 
-// A wider value in a fixed number of plain digits, which the vectors cannot
-// shuffle into place: written after them, at its fixed place.
-struct field {
-    uint16_t out = 0;      // position in the block's output
-    uint16_t in = 0;       // position of the value in the block
-    uint8_t width = 0;     // digits it prints, at most 8
-    uint8_t bytes = 0;     // the value's width
-    uint8_t base = 10;     // 8, 10 or 16
-    bool upper = false;
-};
-
-// Fields of one kind at even steps (a group's iterations): written by one
-// loop made for their width and kind.
-struct field_run;
-using run_writer = void (*)(const field_run&, const unsigned char*, char*);
-struct field_run {
-    run_writer write = nullptr;
-    unsigned out = 0, out_step = 0, in = 0, in_step = 0, count = 0;
-    unsigned width = 0, bytes = 0, base = 10;
-    bool upper = false;
-};
-
 constexpr size_t max_cells = 512;
 
 bool printable_is_plain_ascii() {
@@ -108,7 +85,6 @@ public:
     }
 
     std::vector<cell> cells;
-    std::vector<field> fields;
     digit_planes planes = PLANES_NONE;
     int64_t last_address = INT64_MAX;
     bool printable_checked = false;
@@ -130,7 +106,7 @@ private:
         if (pct == std::string::npos) return false;
         switch (pu.kind) {
         case PRINT_ADDRESS: return address(pu, pct, pos);
-        case PRINT_UNSIGNED: return hex_value(pu, pct, pos) || plane_value(pu, pct, pos) || digit_field(pu, pct, pos);
+        case PRINT_UNSIGNED: return hex_value(pu, pct, pos) || plane_value(pu, pct, pos);
         case PRINT_PRINTABLE: return printable(pu, pct, pos);
         case PRINT_CHAR_ESC: return char_esc(pu, pct, pos);
         default: return false;
@@ -194,35 +170,6 @@ private:
                 cells.push_back({static_cast<int8_t>(PLANES_0 + t / 2), static_cast<char>((t % 2) * 8 + pos / 2)});
             }
         }
-        return true;
-    }
-
-    // A wider unsigned value printed in a fixed number of plain digits.
-    bool digit_field(const print_unit& pu, size_t pct, int64_t pos) {
-        int_conv conv;
-        int k = pu.byte_count;
-        if (k != 2 && k != 4 && k != 8) return false;
-        if (!parse_int_conv(pu.text, pct, conv) || conv.is_signed()) return false;
-        unsigned base = conv.conv == 'o' ? 8 : conv.conv == 'u' ? 10 : 16;
-        const char* set = conv.conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-        uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
-        char low[128], high[128];
-        long n = format_int(low, conv, 0) - low;
-        if (n > 8 || format_int(high, conv, max) - high != n) return false;
-        for (long i = 0; i < n; ++i) {
-            const char* d = std::strchr(set, high[i]);
-            if (low[i] != '0' || !d || high[i] == '\0' || static_cast<unsigned>(d - set) >= base) return false;
-        }
-        literal(pu.text, 0, pct);
-        field f;
-        f.out = static_cast<uint16_t>(cells.size());
-        f.in = static_cast<uint16_t>(pos);
-        f.width = static_cast<uint8_t>(n);
-        f.bytes = static_cast<uint8_t>(k);
-        f.base = static_cast<uint8_t>(base);
-        f.upper = conv.conv == 'X';
-        fields.push_back(f);
-        placeholder(static_cast<size_t>(n));
         return true;
     }
 
@@ -294,7 +241,6 @@ struct line_kernel::plan {
         alignas(32) char mask[7][32];  // per source: hex 0..7, hex 8..15, printable, offset, planes
     };
     std::vector<vector_plan> vectors;
-    std::vector<field_run> runs;
     uint8_t sources = 0;  // bit set over `kernel_source` values
     bool upper = false;   // hexadecimal digits in upper case
     digit_planes planes = PLANES_NONE;
@@ -310,10 +256,6 @@ namespace {
 enum kernel_source : uint8_t { K_HEX_0, K_HEX_1, K_PRINTABLE, K_ADDR, K_PLANES_0, K_PLANES_1, K_PLANES_2, K_COUNT };
 
 }  // namespace
-
-namespace {
-run_writer writer_for(const field_run& r);
-}
 
 std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t address) {
 #if QUILLET_LINE_KERNEL
@@ -361,31 +303,6 @@ std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t add
         p->sources |= static_cast<uint8_t>(1u << src);
     }
 
-    for (const field& f : layout.fields) {
-        field_run r;
-        r.out = f.out;
-        r.in = f.in;
-        r.count = 1;
-        r.width = f.width;
-        r.bytes = f.bytes;
-        r.base = f.base;
-        r.upper = f.upper;
-        if (!p->runs.empty()) {
-            field_run& last = p->runs.back();
-            bool same = last.width == r.width && last.bytes == r.bytes &&
-                        last.base == r.base && last.upper == r.upper;
-            unsigned out_step = r.out - (last.out + (last.count - 1) * last.out_step);
-            unsigned in_step = r.in - (last.in + (last.count - 1) * last.in_step);
-            if (same && (last.count == 1 || (out_step == last.out_step && in_step == last.in_step))) {
-                last.out_step = out_step;
-                last.in_step = in_step;
-                ++last.count;
-                continue;
-            }
-        }
-        p->runs.push_back(r);
-    }
-    for (field_run& r : p->runs) r.write = writer_for(r);
     std::unique_ptr<line_kernel> k(new line_kernel(std::move(p)));
     k->length_ = n;
     k->registers_ = k->plan_->vectors.size();
@@ -467,81 +384,6 @@ QUILLET_AVX2 inline void digit_planes_of(__m256i in, __m256i& p0, __m256i& p1, _
     }
 }
 
-// Exactly `width` (1..8) bytes, so that nothing around the field is touched.
-template <unsigned width>
-inline void put_exact(char* dst, const char* src) {
-    if constexpr (width == 1) {
-        dst[0] = src[0];
-    } else if constexpr (width == 2 || width == 4 || width == 8) {
-        std::memcpy(dst, src, width);
-    } else if constexpr (width == 3) {
-        std::memcpy(dst, src, 2);
-        dst[2] = src[2];
-    } else if constexpr (width == 5) {
-        std::memcpy(dst, src, 4);
-        dst[4] = src[4];
-    } else if constexpr (width == 6) {
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + 4, src + 4, 2);
-    } else {
-        std::memcpy(dst, src, 4);
-        std::memcpy(dst + 3, src + 3, 4);
-    }
-}
-
-template <unsigned bytes>
-inline uint64_t field_value(const unsigned char* p) {
-    if constexpr (bytes == 2) { uint16_t v; std::memcpy(&v, p, 2); return v; }
-    else if constexpr (bytes == 4) { uint32_t v; std::memcpy(&v, p, 4); return v; }
-    else { uint64_t v; std::memcpy(&v, p, 8); return v; }
-}
-
-// The run's fields are copied into locals first: the stores through char*
-// could alias them, and reloading them after every store costs more than
-// the stores.
-template <unsigned width, unsigned bytes, unsigned base, bool upper>
-void digit_run(const field_run& r, const unsigned char* block, char* out) {
-    const digit_tables& t = digit_table();
-    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
-    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step) {
-        uint64_t w = eight_digits<base, upper>(field_value<bytes>(in), t) >> (8 * (8 - width));
-        char digits[8];
-        std::memcpy(digits, &w, 8);
-        put_exact<width>(dst, digits);
-    }
-}
-
-template <unsigned width>
-run_writer digit_writer(const field_run& r) {
-    auto pick = [&]<unsigned bytes>() -> run_writer {
-        if (r.base == 8) return digit_run<width, bytes, 8, false>;
-        if (r.base == 10) return digit_run<width, bytes, 10, false>;
-        return r.upper ? digit_run<width, bytes, 16, true> : digit_run<width, bytes, 16, false>;
-    };
-    if (r.bytes == 2) return pick.template operator()<2>();
-    if (r.bytes == 4) return pick.template operator()<4>();
-    return pick.template operator()<8>();
-}
-
-
-run_writer writer_for(const field_run& r) {
-    switch (r.width) {
-    case 1: return digit_writer<1>(r);
-    case 2: return digit_writer<2>(r);
-    case 3: return digit_writer<3>(r);
-    case 4: return digit_writer<4>(r);
-    case 5: return digit_writer<5>(r);
-    case 6: return digit_writer<6>(r);
-    case 7: return digit_writer<7>(r);
-    default: return digit_writer<8>(r);
-    }
-}
-
-void write_fields(const line_kernel::plan& p, const unsigned char* block, char* out) {
-    for (const field_run& r : p.runs) r.write(r, block, out);
-}
 
 // Two blocks at a time, one per 128-bit lane: lane 0 holds the block at
 // `address`, lane 1 the next one. Only lane 0 is written when `pair` is
@@ -602,12 +444,10 @@ QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_
         if (j == 0) second_head = hi;
         else if (pair) _mm_storeu_si128(reinterpret_cast<__m128i*>(out2 + 16 * j), hi);
     }
-    write_fields(p, first, out);
     if (!pair) return out2;
     // The first block's last vector runs past its end into the second
     // block's first vector, so that one is written last.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out2), second_head);
-    write_fields(p, second, out2);
     return out2 + length;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A whole block's output composed with byte shuffles, for layouts of fixed
 // width: literal text, hexadecimal offsets and values and printable
-// characters are shuffled into place, two blocks of up to 16 bytes at once;
-// wider values in a fixed number of plain digits (octal, decimal) are
-// written at their fixed places afterwards.
+// characters, and the digits of octal bytes, of decimal and octal two-byte
+// values and escaped characters computed for a whole block, are shuffled
+// into place, two blocks of up to 16 bytes at once.
 #include <cstdint>
 #include <memory>
 

@@ -88,7 +88,6 @@ struct group {
     std::vector<piece> pieces;
     const byte_table* fused = nullptr;  // a whole application by table
     bool trims_fused = false;
-    bool has_ref = false;
     size_t max_application_len = 0;
     int64_t slice = 1;  // applications per reservation of the output buffer
     std::unique_ptr<digit_shape> digit_group;
@@ -449,13 +448,14 @@ void block_program::compile(dump_ctl& ctl) {
             // Pieces whose bytes could reach past the block stay with the
             // reference printer, which bounds them.
             bool in_bounds = pos + g.bytes_per_application * std::max<int64_t>(g.iterations, 0) <= ctl.block_size;
+            bool has_ref = false;
             for (print_unit& pu : unit.print_units) {
                 g.pieces.push_back(compile_piece(*compiled_, ctl, pu, in_bounds));
                 const piece& p = g.pieces.back();
-                g.has_ref |= p.op == PIECE_REF;
+                has_ref |= p.op == PIECE_REF;
                 g.max_application_len += p.max_len + slack;
             }
-            if (!g.has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
+            if (!has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
             if (g.fused) g.max_application_len = g.fused->max_len + slack;
             if (!g.fused && in_bounds) shape_digits(g);
             g.slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / (g.max_application_len + slack)));
@@ -527,45 +527,41 @@ void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
                 continue;
             }
             for (int32_t left = g.iterations; left > 0; --left) {
-                char* p = g.has_ref ? nullptr : out.reserve(g.max_application_len);
+                // Room for every piece of an application; a piece left to
+                // the reference printer writes through the writer itself.
+                char* p = out.reserve(g.max_application_len);
                 for (piece& pc : g.pieces) {
                     switch (pc.op) {
-                    case PIECE_TEXT: {
-                        size_t n = left == 1 ? pc.trimmed_len : pc.literal_len;
-                        if (g.has_ref) out.write(pc.literal.data(), n);
-                        else p = copy_short(p, pc.literal.data(), n, pc.max_len);
+                    case PIECE_TEXT:
+                        p = copy_short(p, pc.literal.data(), left == 1 ? pc.trimmed_len : pc.literal_len, pc.max_len);
                         break;
-                    }
                     case PIECE_TABLE: {
                         unsigned char b = block[pos];
-                        if (g.has_ref) out.write(pc.table->entry(b), pc.table->len[b]);
-                        else p = copy_short(p, pc.table->entry(b), pc.table->len[b], pc.max_len);
+                        p = copy_short(p, pc.table->entry(b), pc.table->len[b], pc.max_len);
                         break;
                     }
-                    case PIECE_DIGITS: {
+                    case PIECE_DIGITS:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
                         p = write_digits(p, pc, integer_value(pc, block + pos, address));
                         break;
-                    }
-                    case PIECE_INT: {
-                        if (g.has_ref) p = out.reserve(pc.max_len + slack);
+                    case PIECE_INT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
                         p = format_int(p, pc.conv, integer_value(pc, block + pos, address));
-                        if (g.has_ref) out.commit(p);
                         break;
-                    }
                     case PIECE_REF: {
+                        out.commit(p);
                         ctl.cur_address = address;
                         int64_t at = pos < block_size ? pos : block_size;
                         print_value(ctl, *pc.unit, block + at, static_cast<size_t>(block_size - at),
                                     left == 1 && pc.unit->trim_pos != NO_POS);
+                        p = out.reserve(g.max_application_len);
                         break;
                     }
                     }
                     pos += pc.byte_count;
                     address += pc.byte_count;
                 }
-                if (!g.has_ref) out.commit(p);
+                out.commit(p);
             }
         }
     }

@@ -277,6 +277,10 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
     const layout_case cases[] = {
         // one-byte units: tables and whole-application lookups
         {{"16/1 \"%02x \""}},
+        // pieces left to the reference printer among compiled ones
+        {{"\"%_ad %8.3e\\n\""}},
+        {{"\"%_ax \" 4/4 \"%e|%_ad \" \"\\n\""}},
+        {{"2 \"%5u %.2s\" \"\\n\""}},
         // characters and digits computed for a whole block at once
         {{"\"%07.7_ax \" 16/1 \"%5_c|\" \"\\n\""}},
         {{"\"%07.7_ax \" 16/1 \"%03o\" \"\\n\""}},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dump/digits.h"
+#include "dump/block_walk.h"
 #include "dump/int_format.h"
 #include "dump/print_value.h"
 
@@ -168,21 +169,11 @@ public:
     builder(dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
 
     bool build() {
-        for (const format_spec& fmt : ctl_.format_specs) {
-            int64_t pos = 0;
-            for (const format_unit& unit : fmt.units) {
-                if (unit.flags & FU_END_ONLY) break;
-                if (unit.print_units.empty()) continue;
-                for (int32_t it = unit.iterations; it >= 1; --it) {
-                    for (const print_unit& pu : unit.print_units) {
-                        if (!add(pu, pos, it == 1 && pu.trim_pos != NO_POS)) return false;
-                        pos += pu.byte_count;
-                    }
-                    if (templ.size() > max_length) return false;
-                }
-            }
-        }
-        return !templ.empty();
+        // Every piece adds to the template, so its size bounds the walk.
+        bool fits = walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
+            return add(pu, pos, trim) && templ.size() <= max_length;
+        });
+        return fits && !templ.empty();
     }
 
     std::string templ;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dump/block_walk.h"
 #include "dump/int_format.h"
 
 #if defined(__x86_64__)
@@ -66,22 +67,10 @@ public:
     layout_builder(const dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
 
     bool build() {
-        for (const format_spec& fmt : ctl_.format_specs) {
-            int64_t pos = 0;
-            for (const format_unit& unit : fmt.units) {
-                if (unit.flags & FU_END_ONLY) break;
-                if (unit.print_units.empty()) continue;
-                for (int32_t it = unit.iterations; it >= 1; --it) {
-                    for (const print_unit& pu : unit.print_units) {
-                        bool trim = it == 1 && pu.trim_pos != NO_POS;
-                        if (!add(pu, pos, trim)) return false;
-                        pos += pu.byte_count;
-                    }
-                    if (cells.size() > max_cells) return false;
-                }
-            }
-        }
-        return true;
+        // Every piece adds cells, so their number bounds the walk.
+        return walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
+            return add(pu, pos, trim) && cells.size() <= max_cells;
+        });
     }
 
     std::vector<cell> cells;

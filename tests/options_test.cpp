@@ -20,6 +20,7 @@
 #include "dump/parse.h"
 #include "lib/colors.h"
 #include "lib/output.h"
+#include "tests/regex_escape.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ void parse(std::vector<std::string> args, parsed& out) {
     for (int i = first; cl.argv[i] != nullptr; ++i) out.files.emplace_back(cl.argv[i]);
 }
 
-std::string regex_escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (std::strchr("{}()[].*+?|\\^$", c) != nullptr) out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 std::string try_line() {
     return regex_escape(std::string("Try '") + program_invocation_short_name + " --help' for more information.\n");

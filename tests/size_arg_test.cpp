@@ -8,17 +8,9 @@
 #include <string>
 
 #include "lib/size_arg.h"
+#include "tests/regex_escape.h"
 
 namespace {
-
-std::string regex_escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (std::strchr("{}()[].*+?|\\^$", c) != nullptr) out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 // The whole line on standard error for a refused text.
 std::string failure_line(const char* text, int code) {

@@ -18,7 +18,8 @@ namespace {
 
 // Below this many blocks the reference walk is cheaper than compiling.
 constexpr uint64_t blocks_before_compiling = 16;
-// Slack past every piece: short copies are done with fixed 16-byte moves.
+// Slack past every piece: short copies and integer formatting are done with
+// fixed 16- and 32-byte moves.
 constexpr size_t slack = 32;
 
 // The output of one piece (or of a whole group application) for each byte value.
@@ -96,7 +97,7 @@ struct group {
 }  // namespace
 
 struct block_program::compiled {
-    std::vector<std::vector<group>> format_specs;
+    std::vector<std::vector<group>> formats;  // the groups of each format string
     std::map<std::string, byte_table> unit_tables;
     std::vector<std::unique_ptr<byte_table>> fused_tables;
 };
@@ -438,7 +439,7 @@ block_program::~block_program() = default;
 void block_program::compile(dump_ctl& ctl) {
     compiled_ = std::make_unique<compiled>();
     for (format_spec& fmt : ctl.format_specs) {
-        std::vector<group>& groups = compiled_->format_specs.emplace_back();
+        std::vector<group>& groups = compiled_->formats.emplace_back();
         int64_t pos = 0;
         for (format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
@@ -514,7 +515,7 @@ void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
     const int64_t block_address = ctl.cur_address;
     output_buffer& out = std_out();
     const int64_t block_size = ctl.block_size;
-    for (std::vector<group>& groups : compiled_->format_specs) {
+    for (std::vector<group>& groups : compiled_->formats) {
         int64_t pos = 0;
         int64_t address = block_address;
         for (group& g : groups) {

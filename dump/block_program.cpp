@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dump/digits.h"
 #include "dump/int_format.h"
+#include "dump/load_value.h"
 #include "dump/line_kernel.h"
 #include "dump/print_value.h"
 #include "dump/render.h"
@@ -70,19 +70,6 @@ struct piece {
     size_t max_len = 0;      // most bytes one print writes (not for PIECE_REF)
 };
 
-// A group whose every application is a literal, a value in a fixed number
-// of plain digits and a literal, 16 bytes at most: one template with the
-// digits put in by shifts.
-struct digit_shape {
-    int value_bytes = 0;
-    int digits = 0;           // at most 8
-    int offset = 0;           // where the digits stand in the template
-    int width = 0;            // bytes one application prints
-    unsigned base = 10;
-    bool upper = false;
-    uint64_t templ[2] = {};  // the literal bytes, zero where the digits go
-};
-
 struct group {
     int32_t iterations = 0;
     int64_t bytes_per_application = 0;
@@ -91,7 +78,6 @@ struct group {
     bool trims_fused = false;
     size_t max_application_len = 0;
     int64_t slice = 1;  // applications per reservation of the output buffer
-    std::unique_ptr<digit_shape> digit_group;
 };
 
 }  // namespace
@@ -143,21 +129,8 @@ bool plain_digits(const print_unit& pu, piece& p) {
     else return false;
     p.base = p.conv.conv == 'o' ? 8 : (p.conv.conv == 'x' || p.conv.conv == 'X') ? 16 : 10;
     p.digit_set = p.conv.conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-    // The smallest value shows the minimum count as zeros; the largest its
-    // bare digits, so nothing else (sign, prefix, blanks) is ever added.
-    char low[128], high[128], bare[32];
-    long n_low = format_int(low, p.conv, 0) - low;
-    long n_high = format_int(high, p.conv, max) - high;
-    int_conv plain;
-    plain.conv = p.conv.conv;
-    long n_bare = format_int(bare, plain, max) - bare;
-    if (n_low == 0 || std::string_view(low, n_low).find_first_not_of('0') != std::string_view::npos) return false;
-    long pad = n_high > n_bare ? n_high - n_bare : 0;
-    if (n_high != std::max(n_low, n_bare) || std::string_view(high, pad).find_first_not_of('0') != std::string_view::npos ||
-        std::string_view(high + pad, n_bare) != std::string_view(bare, n_bare))
-        return false;
-    p.digits = static_cast<int>(n_low);
-    return true;
+    p.digits = plain_digits_minimum(p.conv, max);
+    return p.digits != 0;
 }
 
 inline char* write_digits(char* out, const piece& p, uint64_t v) {
@@ -262,22 +235,9 @@ void fuse(block_program::compiled& c, group& g) {
     g.fused = c.fused_tables.back().get();
 }
 
-template <typename T>
-T load(const unsigned char* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 uint64_t integer_value(const piece& p, const unsigned char* bytes, int64_t address) {
     if (p.address) return static_cast<uint64_t>(address);
-    bool sign = p.unit->kind == PRINT_SIGNED;
-    switch (p.byte_count) {
-    case 1: return sign ? static_cast<uint64_t>(static_cast<int64_t>(load<int8_t>(bytes))) : load<uint8_t>(bytes);
-    case 2: return sign ? static_cast<uint64_t>(static_cast<int64_t>(load<int16_t>(bytes))) : load<uint16_t>(bytes);
-    case 4: return sign ? static_cast<uint64_t>(static_cast<int64_t>(load<int32_t>(bytes))) : load<uint32_t>(bytes);
-    default: return load<uint64_t>(bytes);
-    }
+    return load_integer(bytes, p.byte_count, p.unit->kind == PRINT_SIGNED);
 }
 
 // A group whose every application is one lookup, in slices that fit the
@@ -298,18 +258,9 @@ void render_fused(const group& g, const unsigned char* in) {
         // The last application of the group may drop its trailing blank.
         int64_t full = left == 0 ? n - 1 : n;
         if (t.fixed && t.max_len <= 16) {
-            // Entries of one length: every store's place is known ahead. The
-            // input is taken eight bytes at a time into a register, so that
-            // no load of it waits behind the stores.
+            // Entries of one length: every store's place is known ahead.
             const size_t len = t.max_len;
-            int64_t i = 0;
-            for (; i + 8 <= full; i += 8) {
-                uint64_t w;
-                std::memcpy(&w, in + i, 8);
-                char* q = p + static_cast<size_t>(i) * len;
-                for (int j = 0; j < 8; ++j, w >>= 8) std::memcpy(q + j * len, entry(static_cast<unsigned char>(w)), 16);
-            }
-            for (; i < full; ++i) std::memcpy(p + static_cast<size_t>(i) * len, entry(in[i]), 16);
+            for (int64_t i = 0; i < full; ++i) std::memcpy(p + static_cast<size_t>(i) * len, entry(in[i]), 16);
             p += static_cast<size_t>(full) * len;
         } else if (t.max_len <= 16) {
             for (int64_t i = 0; i < full; ++i) {
@@ -330,105 +281,6 @@ void render_fused(const group& g, const unsigned char* in) {
         out.commit(p);
         in += n;
     }
-}
-
-uint64_t unsigned_value(const unsigned char* p, int bytes) {
-    switch (bytes) {
-    case 1: return *p;
-    case 2: return load<uint16_t>(p);
-    case 4: return load<uint32_t>(p);
-    default: return load<uint64_t>(p);
-    }
-}
-
-template <unsigned base, bool upper, int bytes>
-void render_digits(const group& g, const unsigned char* in) {
-    const digit_shape& d = *g.digit_group;
-    const digit_tables& t = digit_table();
-    output_buffer& out = std_out();
-    const unsigned drop = 8u * static_cast<unsigned>(8 - d.digits);
-    const unsigned at = 8u * static_cast<unsigned>(d.offset);
-    // Locals, so that the stores into the output need not reload them.
-    const uint64_t templ_lo = d.templ[0], templ_hi = d.templ[1];
-    const size_t width = static_cast<size_t>(d.width);
-    int64_t left = g.iterations;
-    while (left > 0) {
-        int64_t n = std::min(left, g.slice);
-        left -= n;
-        char* p = out.reserve(static_cast<size_t>(n) * 16 + 16);
-        for (int64_t i = 0; i < n; ++i) {
-            uint64_t digits = eight_digits<base, upper>(unsigned_value(in, bytes), t) >> drop;
-            uint64_t lo = templ_lo, hi = templ_hi;
-            if (at < 64) {
-                lo |= digits << at;
-                if (at) hi |= digits >> (64 - at);
-            } else {
-                hi |= digits << (at - 64);
-            }
-            std::memcpy(p, &lo, 8);
-            std::memcpy(p + 8, &hi, 8);
-            p += width;
-            in += bytes;
-        }
-        // The last application may drop its trailing blank.
-        if (left == 0 && g.trims_fused) --p;
-        out.commit(p);
-    }
-}
-
-template <unsigned base, bool upper>
-void render_digits_of(const group& g, const unsigned char* in) {
-    switch (g.digit_group->value_bytes) {
-    case 1: render_digits<base, upper, 1>(g, in); break;
-    case 2: render_digits<base, upper, 2>(g, in); break;
-    case 4: render_digits<base, upper, 4>(g, in); break;
-    default: render_digits<base, upper, 8>(g, in); break;
-    }
-}
-
-void render_digit_group(const group& g, const unsigned char* in) {
-    const digit_shape& d = *g.digit_group;
-    if (d.base == 16) d.upper ? render_digits_of<16, true>(g, in) : render_digits_of<16, false>(g, in);
-    else if (d.base == 8) render_digits_of<8, false>(g, in);
-    else render_digits_of<10, false>(g, in);
-}
-
-// [literal + plain digits, literal]: see digit_shape.
-void shape_digits(group& g) {
-    if (g.pieces.empty() || g.pieces.size() > 2 || g.pieces[0].op != PIECE_DIGITS || g.pieces[0].address) return;
-    const piece& value = g.pieces[0];
-    if (value.digits > 8 || value.unit->colors.size()) return;
-    // Every value must print exactly `digits` digits.
-    int bytes = value.byte_count;
-    uint64_t max = bytes == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1;
-    uint64_t limit = 1;
-    for (int i = 0; i < value.digits; ++i) limit *= value.base;
-    if (max >= limit) return;
-    size_t text_len = 0;
-    const char* text = "";
-    bool trims = false;
-    if (g.pieces.size() == 2) {
-        const piece& t = g.pieces[1];
-        if (t.op != PIECE_TEXT) return;
-        text_len = t.literal_len;
-        text = t.literal.data();
-        trims = t.trimmed_len < t.literal_len;
-    }
-    size_t width = value.literal_len + static_cast<size_t>(value.digits) + text_len;
-    if (width > 16) return;
-    auto d = std::make_unique<digit_shape>();
-    d->value_bytes = bytes;
-    d->digits = value.digits;
-    d->offset = static_cast<int>(value.literal_len);
-    d->width = static_cast<int>(width);
-    d->base = value.base;
-    d->upper = value.conv.conv == 'X';
-    char templ[16] = {};
-    std::memcpy(templ, value.literal.data(), value.literal_len);
-    std::memcpy(templ + value.literal_len + value.digits, text, text_len);
-    std::memcpy(d->templ, templ, 16);
-    g.trims_fused = trims;
-    g.digit_group = std::move(d);
 }
 
 }  // namespace
@@ -458,7 +310,6 @@ void block_program::compile(dump_ctl& ctl) {
             }
             if (!has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
             if (g.fused) g.max_application_len = g.fused->max_len + slack;
-            if (!g.fused && in_bounds) shape_digits(g);
             g.slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / (g.max_application_len + slack)));
             pos += g.bytes_per_application * std::max<int64_t>(g.iterations, 0);
         }
@@ -520,11 +371,10 @@ void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
         int64_t address = block_address;
         for (group& g : groups) {
             if (g.iterations <= 0) continue;
-            if (g.fused || g.digit_group) {
-                if (g.fused) render_fused(g, block + pos);
-                else render_digit_group(g, block + pos);
-                pos += g.iterations * g.bytes_per_application;
-                address += g.iterations * g.bytes_per_application;
+            if (g.fused) {
+                render_fused(g, block + pos);
+                pos += g.iterations;
+                address += g.iterations;
                 continue;
             }
             for (int32_t left = g.iterations; left > 0; --left) {

@@ -8,6 +8,7 @@
 #include "dump/digits.h"
 #include "dump/block_walk.h"
 #include "dump/int_format.h"
+#include "dump/load_value.h"
 #include "dump/print_value.h"
 
 namespace {
@@ -53,13 +54,6 @@ inline void put_exact(char* dst, const char* src) {
     }
 }
 
-template <unsigned bytes>
-inline uint64_t value_at(const unsigned char* p) {
-    if constexpr (bytes == 1) return *p;
-    else if constexpr (bytes == 2) { uint16_t v; std::memcpy(&v, p, 2); return v; }
-    else if constexpr (bytes == 4) { uint32_t v; std::memcpy(&v, p, 4); return v; }
-    else { uint64_t v; std::memcpy(&v, p, 8); return v; }
-}
 
 // The run's fields are copied into locals first: the stores through char*
 // could alias them, and reloading them after every store costs more than
@@ -106,7 +100,7 @@ void digit_run(const run& r, const unsigned char* block, int64_t address, char* 
     const unsigned char* in = block + r.in;
     int64_t at = address + r.in;
     for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step, at += in_step) {
-        uint64_t v = is_address ? static_cast<uint64_t>(at) : value_at<bytes>(in);
+        uint64_t v = is_address ? static_cast<uint64_t>(at) : load_unsigned<bytes>(in);
         uint64_t w = eight_digits<base, upper>(v, t) >> (8 * (8 - width));
         char digits[8];
         std::memcpy(digits, &w, 8);
@@ -146,22 +140,13 @@ run_writer writer_for(const run& r) {
     }
 }
 
-// Plain digits, zero-filled to `digits`, for every value up to max: the
-// smallest value prints as that many zeros, the largest as its bare digits
-// (at most 8) in the same width, so nothing else is ever added.
+// Plain digits, exactly `digits` (at most 8) of them, for every value up
+// to max.
 bool fixed_digits(const int_conv& conv, uint64_t max, unsigned& digits, unsigned& base) {
-    if (conv.is_signed() && max > static_cast<uint64_t>(INT64_MAX)) return false;
     base = conv.conv == 'o' ? 8 : (conv.conv == 'x' || conv.conv == 'X') ? 16 : 10;
-    const char* set = conv.conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-    char low[128], high[128];
-    long n = format_int(low, conv, 0) - low;
-    if (n == 0 || n > 8 || format_int(high, conv, max) - high != n) return false;
-    for (long i = 0; i < n; ++i) {
-        const char* d = std::strchr(set, high[i]);
-        if (low[i] != '0' || !d || high[i] == '\0' || static_cast<unsigned>(d - set) >= base) return false;
-    }
+    int n = fixed_digit_count(conv, max);
     digits = static_cast<unsigned>(n);
-    return true;
+    return n > 0 && n <= 8;
 }
 
 class builder {

@@ -1,6 +1,8 @@
 #include "dump/int_format.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit) {
     int_conv c;
@@ -149,4 +151,39 @@ char* format_int(char* out, const int_conv& c, uint64_t v) {
     p += n_digits;
     if (pad) p = fill(p, blanks32, ' ', pad);
     return p;
+}
+
+namespace {
+
+int bare_digit_count(char conv, uint64_t v) {
+    int_conv plain;
+    plain.conv = conv;
+    char buf[32 + 32];
+    return static_cast<int>(format_int(buf, plain, v) - buf);
+}
+
+}  // namespace
+
+int plain_digits_minimum(const int_conv& conv, uint64_t max) {
+    // Taken as signed, a value above the largest signed one is negative.
+    if (conv.is_signed() && max > static_cast<uint64_t>(INT64_MAX)) return 0;
+    // The smallest value shows the minimum count as zeros; the largest its
+    // bare digits behind zeros only; the length grows with the value, so
+    // every value in between prints the same way.
+    char low[128 + 32], high[128 + 32], bare[32 + 32];
+    std::string_view lows(low, static_cast<size_t>(format_int(low, conv, 0) - low));
+    std::string_view highs(high, static_cast<size_t>(format_int(high, conv, max) - high));
+    int_conv plain;
+    plain.conv = conv.conv;
+    std::string_view bares(bare, static_cast<size_t>(format_int(bare, plain, max) - bare));
+    if (lows.empty() || lows.find_first_not_of('0') != std::string_view::npos) return 0;
+    if (highs.size() != std::max(lows.size(), bares.size())) return 0;
+    size_t pad = highs.size() - bares.size();
+    if (highs.substr(0, pad).find_first_not_of('0') != std::string_view::npos || highs.substr(pad) != bares) return 0;
+    return static_cast<int>(lows.size());
+}
+
+int fixed_digit_count(const int_conv& conv, uint64_t max) {
+    int minimum = plain_digits_minimum(conv, max);
+    return minimum && bare_digit_count(conv.conv, max) <= minimum ? minimum : 0;
 }

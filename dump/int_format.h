@@ -27,3 +27,12 @@ bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit 
 // Writes the conversion of v (taken as signed for d and i) at out; returns
 // the end. Needs conv.max_length() + 32 bytes of room.
 char* format_int(char* out, const int_conv& conv, uint64_t v);
+
+// Conversions that print nothing but digits. The fewest digits with which
+// every value from 0 to max prints as its bare digits, zero-filled to at
+// least that count (%07.7llx, %05llu, %llx); 0 when some value shows
+// anything else (a sign, a prefix, blanks).
+int plain_digits_minimum(const int_conv& conv, uint64_t max);
+// The number of digits when every value from 0 to max prints in exactly
+// that many plain digits (%05llu of two bytes, %02llx of one); else 0.
+int fixed_digit_count(const int_conv& conv, uint64_t max);

@@ -1,5 +1,6 @@
 #include "dump/line_kernel.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cstring>
@@ -56,11 +57,6 @@ bool printable_is_plain_ascii() {
     return true;
 }
 
-bool all_hex(const char* begin, const char* end) {
-    for (const char* p = begin; p < end; ++p)
-        if (!std::isxdigit(static_cast<unsigned char>(*p))) return false;
-    return true;
-}
 
 class layout_builder {
 public:
@@ -140,14 +136,7 @@ private:
         else if (k == 2 && conv.conv == 'o') kind = PLANES_WORD_OCTAL, digits = 6;
         else return false;
         if ((planes != PLANES_NONE && planes != kind) || (k == 2 && pos % 2 != 0)) return false;
-        uint64_t max = (uint64_t{1} << (8 * k)) - 1;
-        char low[128], high[128], bare[32];
-        int_conv plain;
-        plain.conv = conv.conv;
-        long n_bare = format_int(bare, plain, max) - bare;
-        if (format_int(low, conv, 0) - low != digits || std::string_view(low, static_cast<size_t>(digits)) != std::string(static_cast<size_t>(digits), '0') ||
-            format_int(high, conv, max) - high != digits || n_bare != digits || std::memcmp(high, bare, static_cast<size_t>(digits)) != 0)
-            return false;
+        if (fixed_digit_count(conv, (uint64_t{1} << (8 * k)) - 1) != digits) return false;
         planes = kind;
         literal(pu.text, 0, pct);
         for (int t = 0; t < digits; ++t) {
@@ -165,13 +154,13 @@ private:
     bool address(const print_unit& pu, size_t pct, int64_t pos) {
         int_conv conv;
         if (pos != 0 || !parse_int_conv(pu.text, pct, conv)) return false;
-        // '#' shows a prefix for every offset but 0, so no one offset tells
-        // the width of the others.
-        if ((conv.conv != 'x' && conv.conv != 'X') || conv.hash) return false;
-        char buf[128];
-        char* end = format_int(buf, conv, static_cast<uint64_t>(address_));
-        long digits = end - buf;
-        if (digits > 16 || !all_hex(buf, end)) return false;
+        // Only offsets that print as plain digits ('#' adds a prefix to all
+        // but 0, for one).
+        int minimum = plain_digits_minimum(conv, static_cast<uint64_t>(INT64_MAX));
+        if ((conv.conv != 'x' && conv.conv != 'X') || minimum == 0) return false;
+        uint64_t now = static_cast<uint64_t>(address_);
+        long digits = std::max<long>(minimum, now ? (67 - __builtin_clzll(now)) / 4 : 1);
+        if (digits > 16) return false;
         // Every later offset with no more digits prints with this many.
         int64_t last = digits >= 16 ? INT64_MAX : static_cast<int64_t>((uint64_t{1} << (4 * digits)) - 1);
         if (last < last_address) last_address = last;
@@ -187,12 +176,8 @@ private:
         if (k != 1 && k != 2 && k != 4 && k != 8) return false;
         if (!parse_int_conv(pu.text, pct, conv) || (conv.conv != 'x' && conv.conv != 'X')) return false;
         if constexpr (std::endian::native != std::endian::little) return false;
-        // Exactly 2k digits for the smallest and the largest value means
-        // exactly 2k digits, zero-filled, for every value.
-        char buf[128];
         uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
-        if (format_int(buf, conv, 0) - buf != 2 * k || !all_hex(buf, buf + 2 * k)) return false;
-        if (format_int(buf, conv, max) - buf != 2 * k || !all_hex(buf, buf + 2 * k)) return false;
+        if (fixed_digit_count(conv, max) != 2 * k) return false;
         literal(pu.text, 0, pct);
         bool upper = conv.conv == 'X';
         for (int t = 0; t < 2 * k; ++t) {

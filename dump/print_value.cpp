@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dump/color_match.h"
+#include "dump/load_value.h"
 #include "lib/colors.h"
 #include "lib/output.h"
 
@@ -32,15 +33,13 @@ const char* backslash_escape(unsigned char b) {
     }
 }
 
-// The value's bytes, copied so that no alignment is assumed; bytes past the
-// end of the block read as zero, so nothing outside it is touched.
-template <typename T>
-T load(const unsigned char* bytes, size_t avail) {
-    unsigned char raw[sizeof(T)] = {};
-    std::memcpy(raw, bytes, avail < sizeof(T) ? avail : sizeof(T));
-    T v;
-    std::memcpy(&v, raw, sizeof(T));
-    return v;
+// The value's bytes; bytes past the end of the block read as zero, so
+// nothing outside it is touched.
+const unsigned char* within_block(const unsigned char* bytes, size_t avail, size_t count, unsigned char (&raw)[8]) {
+    if (avail >= count) return bytes;
+    std::memset(raw, 0, sizeof raw);
+    std::memcpy(raw, bytes, avail);
+    return raw;
 }
 
 // The precision written in the conversion, or -1. The literal text before
@@ -111,35 +110,22 @@ void print_control(print_unit& unit, unsigned char b) {
     }
 }
 
-void print_signed(const print_unit& unit, const unsigned char* bytes, size_t avail) {
-    long long v;
-    switch (unit.byte_count) {
-    case 1: v = load<int8_t>(bytes, avail); break;
-    case 2: v = load<int16_t>(bytes, avail); break;
-    case 4: v = load<int32_t>(bytes, avail); break;
-    case 8: v = load<int64_t>(bytes, avail); break;
-    default: return;
-    }
-    std_out().printf(unit.text.c_str(), v);
-}
-
-void print_unsigned(const print_unit& unit, const unsigned char* bytes, size_t avail) {
-    unsigned long long v;
-    switch (unit.byte_count) {
-    case 1: v = load<uint8_t>(bytes, avail); break;
-    case 2: v = load<uint16_t>(bytes, avail); break;
-    case 4: v = load<uint32_t>(bytes, avail); break;
-    case 8: v = load<uint64_t>(bytes, avail); break;
-    default: return;
-    }
-    std_out().printf(unit.text.c_str(), v);
+void print_integer(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+    const int count = unit.byte_count;
+    if (count != 1 && count != 2 && count != 4 && count != 8) return;
+    unsigned char raw[8];
+    const bool is_signed = unit.kind == PRINT_SIGNED;
+    uint64_t v = load_integer(within_block(bytes, avail, static_cast<size_t>(count), raw), count, is_signed);
+    if (is_signed) std_out().printf(unit.text.c_str(), static_cast<long long>(v));
+    else std_out().printf(unit.text.c_str(), static_cast<unsigned long long>(v));
 }
 
 void print_float(const print_unit& unit, const unsigned char* bytes, size_t avail) {
     double v;
+    unsigned char raw[8];
     switch (unit.byte_count) {
-    case 4: v = load<float>(bytes, avail); break;
-    case 8: v = load<double>(bytes, avail); break;
+    case 4: v = load_value<float>(within_block(bytes, avail, 4, raw)); break;
+    case 8: v = load_value<double>(within_block(bytes, avail, 8, raw)); break;
     default: return;
     }
     std_out().printf(unit.text.c_str(), v);
@@ -173,7 +159,8 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
         print_float(unit, bytes, avail);
         break;
     case PRINT_SIGNED:
-        print_signed(unit, bytes, avail);
+    case PRINT_UNSIGNED:
+        print_integer(unit, bytes, avail);
         break;
     case PRINT_PRINTABLE:
         std_out().printf(unit.text.c_str(), std::isprint(byte) ? static_cast<int>(byte) : '.');
@@ -183,9 +170,6 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
         break;
     case PRINT_CONTROL:
         print_control(unit, byte);
-        break;
-    case PRINT_UNSIGNED:
-        print_unsigned(unit, bytes, avail);
         break;
     case PRINT_TEXT: {
         // Only a text piece can end in the white space that trimming drops.

@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "dump/layouts.h"
-#include "dump/parse.h"
-#include "dump/render.h"
-#include "dump/rewrite.h"
+#include "dump/cli/layouts.h"
+#include "dump/format/parse.h"
+#include "dump/render/render.h"
+#include "dump/format/rewrite.h"
 #include "lib/output.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include <unistd.h>
 
 #include "dump/format_model.h"
-#include "dump/int_format.h"
-#include "dump/layouts.h"
-#include "dump/parse.h"
-#include "dump/render.h"
-#include "dump/rewrite.h"
+#include "dump/render/fast/int_format.h"
+#include "dump/cli/layouts.h"
+#include "dump/format/parse.h"
+#include "dump/render/render.h"
+#include "dump/format/rewrite.h"
 #include "lib/colors.h"
 #include "lib/output.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dump/color_match.h"
-#include "dump/color_spec.h"
+#include "dump/render/color_match.h"
+#include "dump/format/color_spec.h"
 #include "dump/format_model.h"
 #include "lib/color_ctl.h"
 #include "lib/colors.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "build_config.h"
-#include "dump/layouts.h"
-#include "dump/options.h"
-#include "dump/parse.h"
+#include "dump/cli/layouts.h"
+#include "dump/cli/options.h"
+#include "dump/format/parse.h"
 #include "lib/colors.h"
 #include "lib/output.h"
 #include "tests/regex_escape.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dump/parse.h"
+#include "dump/format/parse.h"
 
 namespace {
 

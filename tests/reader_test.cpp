@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dump/format_model.h"
-#include "dump/reader.h"
+#include "dump/input/reader.h"
 #include "lib/output.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dump/format_model.h"
-#include "dump/print_value.h"
-#include "dump/render.h"
+#include "dump/render/print_value.h"
+#include "dump/render/render.h"
 #include "lib/output.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dump/parse.h"
-#include "dump/rewrite.h"
+#include "dump/format/parse.h"
+#include "dump/format/rewrite.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "dump/layouts.h"
+#include "dump/cli/layouts.h"
 
-#include "dump/parse.h"
+#include "dump/format/parse.h"
 
 namespace {
 

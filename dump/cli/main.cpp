@@ -1,3 +1,3 @@
-#include "dump/run.h"
+#include "dump/cli/run.h"
 
 int main(int argc, char** argv) { return dump_main(argc, argv); }

@@ -1,4 +1,4 @@
-#include "dump/options.h"
+#include "dump/cli/options.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <strings.h>
 
 #include "build_config.h"
-#include "dump/layouts.h"
-#include "dump/parse.h"
+#include "dump/cli/layouts.h"
+#include "dump/format/parse.h"
 #include "lib/colors.h"
 #include "lib/messages.h"
 #include "lib/output.h"

@@ -1,4 +1,4 @@
-#include "dump/run.h"
+#include "dump/cli/run.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -7,11 +7,11 @@
 
 #include "build_config.h"
 #include "dump/format_model.h"
-#include "dump/layouts.h"
-#include "dump/options.h"
-#include "dump/reader.h"
-#include "dump/render.h"
-#include "dump/rewrite.h"
+#include "dump/cli/layouts.h"
+#include "dump/cli/options.h"
+#include "dump/input/reader.h"
+#include "dump/render/render.h"
+#include "dump/format/rewrite.h"
 #include "lib/closeout.h"
 #include "lib/colors.h"
 #include "lib/messages.h"

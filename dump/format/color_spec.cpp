@@ -1,7 +1,7 @@
 // Color specifiers "_L[unit,unit,...]" after a conversion. A unit is
 // [!]name[:value][@offset[-end]]; the value is a number when it starts with
 // 0 (0x.. hexadecimal, else octal) and a text otherwise.
-#include "dump/color_spec.h"
+#include "dump/format/color_spec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Format strings: groups of an optional iteration count, an optional byte
 // count and a quoted text. Conversions inside the text are checked later,
 // by the rewriting pass, once every format string is known.
-#include "dump/parse.h"
+#include "dump/format/parse.h"
 
 #include <cctype>
 #include <cerrno>

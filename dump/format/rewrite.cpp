@@ -1,14 +1,14 @@
 // Block sizing, and the rewriting of each group's text into print units:
 // printf-style pieces of literal text and at most one conversion each.
-#include "dump/rewrite.h"
+#include "dump/format/rewrite.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
 
-#include "dump/color_spec.h"
-#include "dump/conversion_scan.h"
+#include "dump/format/color_spec.h"
+#include "dump/format/conversion_scan.h"
 #include "lib/messages.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dump/reader.h"
+#include "dump/input/reader.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Which color a printed value gets: the first rule whose bytes lie inside
 // the value's bytes and whose test (or its inversion) holds.
-#include "dump/color_match.h"
+#include "dump/render/color_match.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "dump/print_value.h"
+#include "dump/render/print_value.h"
 
 #include <cctype>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "dump/color_match.h"
-#include "dump/load_value.h"
+#include "dump/render/color_match.h"
+#include "dump/render/load_value.h"
 #include "lib/colors.h"
 #include "lib/output.h"
 

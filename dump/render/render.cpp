@@ -1,10 +1,10 @@
-#include "dump/render.h"
+#include "dump/render/render.h"
 
 #include <cstring>
 
-#include "dump/block_program.h"
-#include "dump/color_match.h"
-#include "dump/print_value.h"
+#include "dump/render/fast/block_program.h"
+#include "dump/render/color_match.h"
+#include "dump/render/print_value.h"
 #include "lib/colors.h"
 #include "lib/output.h"
 

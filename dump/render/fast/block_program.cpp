@@ -1,4 +1,4 @@
-#include "dump/block_program.h"
+#include "dump/render/fast/block_program.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dump/int_format.h"
-#include "dump/load_value.h"
-#include "dump/line_kernel.h"
-#include "dump/print_value.h"
-#include "dump/render.h"
+#include "dump/render/fast/int_format.h"
+#include "dump/render/load_value.h"
+#include "dump/render/fast/line_kernel.h"
+#include "dump/render/print_value.h"
+#include "dump/render/render.h"
 #include "lib/output.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "dump/format_model.h"
-#include "dump/fixed_line.h"
-#include "dump/line_kernel.h"
+#include "dump/render/fast/fixed_line.h"
+#include "dump/render/fast/line_kernel.h"
 
 class block_program {
 public:

@@ -1,15 +1,15 @@
-#include "dump/fixed_line.h"
+#include "dump/render/fast/fixed_line.h"
 
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "dump/digits.h"
-#include "dump/block_walk.h"
-#include "dump/int_format.h"
-#include "dump/load_value.h"
-#include "dump/print_value.h"
+#include "dump/render/fast/digits.h"
+#include "dump/render/fast/block_walk.h"
+#include "dump/render/fast/int_format.h"
+#include "dump/render/load_value.h"
+#include "dump/render/print_value.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dump/int_format.h"
+#include "dump/render/fast/int_format.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "dump/line_kernel.h"
+#include "dump/render/fast/line_kernel.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "dump/block_walk.h"
-#include "dump/int_format.h"
+#include "dump/render/fast/block_walk.h"
+#include "dump/render/fast/int_format.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

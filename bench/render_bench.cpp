@@ -10,7 +10,7 @@
 
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
-#include "dump/render/render.h"
+#include "dump/render/display.h"
 #include "dump/format/rewrite.h"
 #include "lib/output.h"
 
@@ -32,9 +32,10 @@ void run(benchmark::State& state, dump_ctl& ctl) {
     size_formats(ctl);
     rewrite_formats(ctl);
     const size_t blocks = input_bytes / static_cast<size_t>(ctl.block_size);
+    display screen(ctl);
     for (auto _ : state) {
         ctl.cur_address = 0;
-        std::string out = std_out().capture([&] { render_blocks(ctl, input().data(), blocks); });
+        std::string out = std_out().capture([&] { screen.render_blocks(input().data(), blocks); });
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * blocks * static_cast<size_t>(ctl.block_size)));

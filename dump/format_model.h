@@ -8,7 +8,6 @@
 // rewriting (rewrite.h) and is then only read, except that the last block's
 // padding turns print units into PRINT_PAD for good.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +38,6 @@ enum squeeze : int {
 };
 
 constexpr size_t NO_POS = std::string::npos;
-
-class block_program;
 
 struct color_rule {
     const char* sequence = nullptr;  // static, from the color-name table
@@ -88,7 +85,4 @@ struct dump_ctl {
     int64_t cur_address = 0;  // stream offset of the bytes being read or printed
     int64_t end_address = 0;  // 0, or just past the last real byte of the last block
     const format_unit* end_unit = nullptr;  // the group holding the last %_A
-
-    // The model compiled for fast rendering, made on the first block.
-    std::shared_ptr<block_program> program;
 };

@@ -18,6 +18,7 @@
 #include "dump/render/fast/int_format.h"
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
+#include "dump/render/display.h"
 #include "dump/render/render.h"
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
@@ -245,10 +246,11 @@ void check_layout(const layout_case& lc, int64_t start) {
     for (drive d : {drive::one_run, drive::runs, drive::terminal}) {
         std::unique_ptr<dump_ctl> fast = build(lc);
         fast->cur_address = start;
+        display screen(*fast);
         std::string out = stdout_of([&] {
             if (d != drive::runs) {
                 std_out().set_terminal(d == drive::terminal);
-                render_blocks(*fast, data.data(), n);
+                screen.render_blocks(data.data(), n);
                 std_out().set_terminal(false);
                 return;
             }
@@ -256,7 +258,7 @@ void check_layout(const layout_case& lc, int64_t start) {
             while (i < n) {
                 size_t len = std::min(n - i, run_lengths[k++ % std::size(run_lengths)]);
                 if (i) fast->cur_address += bs;
-                render_blocks(*fast, data.data() + i * bs, len);
+                screen.render_blocks(data.data() + i * bs, len);
                 i += len;
             }
         });

@@ -10,6 +10,7 @@
 #include "dump/cli/layouts.h"
 #include "dump/cli/options.h"
 #include "dump/input/reader.h"
+#include "dump/render/display.h"
 #include "dump/render/render.h"
 #include "dump/format/rewrite.h"
 #include "lib/closeout.h"
@@ -42,8 +43,9 @@ int dump_main(int argc, char** argv) {
 
     {
         block_reader reader(ctl, argv + first_file, argc - first_file);
+        display screen(ctl);
         size_t count;
-        while (const unsigned char* blocks = reader.read_blocks(count)) render_blocks(ctl, blocks, count);
+        while (const unsigned char* blocks = reader.read_blocks(count)) screen.render_blocks(blocks, count);
     }
     print_end_line(ctl);
     return ctl.exit_status;

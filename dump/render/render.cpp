@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "dump/render/fast/block_program.h"
 #include "dump/render/color_match.h"
 #include "dump/render/print_value.h"
 #include "lib/colors.h"
@@ -27,26 +26,6 @@ void make_padding(print_unit& unit) {
 }
 
 }  // namespace
-
-void render_blocks(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
-    // The last, partial block needs padding: the reference walk does that.
-    if (ctl.end_address != 0) {
-        render_block(ctl, blocks);
-        std_out().flush_if_terminal();
-        return;
-    }
-    if (!ctl.program) ctl.program = std::make_shared<block_program>();
-    if (!std_out().is_terminal()) {
-        ctl.program->render(ctl, blocks, count);
-        return;
-    }
-    const size_t size = static_cast<size_t>(ctl.block_size);
-    for (size_t i = 0; i < count; ++i) {
-        if (i) ctl.cur_address += ctl.block_size;
-        ctl.program->render(ctl, blocks + i * size, 1);
-        std_out().flush_if_terminal();
-    }
-}
 
 void render_block(dump_ctl& ctl, const unsigned char* block) {
     const int64_t block_size = ctl.block_size;

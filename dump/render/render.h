@@ -5,10 +5,5 @@
 // ctl.cur_address), padding what lies past the end of the data;
 // cur_address is unchanged on return. This is the reference walk.
 void render_block(dump_ctl& ctl, const unsigned char* block);
-// Renders `count` consecutive blocks, the first at ctl.cur_address, the
-// complete ones through the compiled model; on return cur_address is the
-// last block's offset. Flushes after every block when standard output is a
-// terminal.
-void render_blocks(dump_ctl& ctl, const unsigned char* blocks, size_t count);
 // Prints the %_A group once with the end offset, after the input has ended.
 void print_end_line(dump_ctl& ctl);

@@ -11,13 +11,10 @@
 #include "dump/render/load_value.h"
 #include "dump/render/fast/line_kernel.h"
 #include "dump/render/print_value.h"
-#include "dump/render/render.h"
 #include "lib/output.h"
 
 namespace {
 
-// Below this many blocks the reference walk is cheaper than compiling.
-constexpr uint64_t blocks_before_compiling = 16;
 // Slack past every piece: short copies and integer formatting are done with
 // fixed 16- and 32-byte moves.
 constexpr size_t slack = 32;
@@ -316,15 +313,13 @@ void block_program::compile(dump_ctl& ctl) {
     }
 }
 
-void block_program::render(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
+size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
     const int64_t base = ctl.cur_address;
     const int64_t bs = ctl.block_size;
     output_buffer& out = std_out();
     size_t i = 0;
     while (i < count) {
         const int64_t address = base + static_cast<int64_t>(i) * bs;
-        // Layouts of fixed width: whole runs of blocks at once, by the vector
-        // kernel or else by the template line.
         if (!lines_tried_ || (kernel_ && !kernel_->valid_for(address)) || (fixed_ && !fixed_->valid_for(address))) {
             kernel_ = line_kernel::build(ctl, address);
             fixed_ = kernel_ ? nullptr : fixed_line::build(ctl, address);
@@ -339,30 +334,15 @@ void block_program::render(dump_ctl& ctl, const unsigned char* blocks, size_t co
             out.commit(renderer.render(blocks + static_cast<size_t>(bs) * i, n, address, p));
             i += n;
         };
-        if (kernel_) {
-            lines(*kernel_);
-            continue;
-        }
-        if (fixed_) {
-            lines(*fixed_);
-            continue;
-        }
-        ctl.cur_address = address;
-        const unsigned char* block = blocks + static_cast<size_t>(bs) * i;
-        if (compiled_) {
-            render_compiled(ctl, block);
-        } else if (++blocks_seen_ < blocks_before_compiling) {
-            render_block(ctl, block);
-        } else {
-            compile(ctl);
-            render_compiled(ctl, block);
-        }
-        ++i;
+        if (kernel_) lines(*kernel_);
+        else if (fixed_) lines(*fixed_);
+        else break;
     }
-    ctl.cur_address = base + static_cast<int64_t>(count - 1) * bs;
+    return i;
 }
 
 void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
+    if (!compiled_) compile(ctl);
     const int64_t block_address = ctl.cur_address;
     output_buffer& out = std_out();
     const int64_t block_size = ctl.block_size;

@@ -20,20 +20,23 @@ public:
     block_program(const block_program&) = delete;
     block_program& operator=(const block_program&) = delete;
 
-    // Renders `count` consecutive complete blocks (no end-of-data padding
-    // is due), the first at ctl.cur_address; leaves cur_address at the last
-    // block's offset.
-    void render(dump_ctl& ctl, const unsigned char* blocks, size_t count);
+    // Renders the leading blocks of `count` consecutive complete ones, the
+    // first at ctl.cur_address, for as long as a whole-line renderer (the
+    // vector kernel, else the template line) takes the layout at their
+    // offsets; returns how many it rendered, 0 when none takes them.
+    size_t render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count);
+    // Renders one complete block at ctl.cur_address through the compiled
+    // pieces, compiling them first if need be.
+    void render_compiled(dump_ctl& ctl, const unsigned char* block);
+    bool is_compiled() const { return compiled_ != nullptr; }
 
     struct compiled;
 
 private:
     void compile(dump_ctl& ctl);
-    void render_compiled(dump_ctl& ctl, const unsigned char* block);
 
     bool lines_tried_ = false;
     std::unique_ptr<line_kernel> kernel_;
     std::unique_ptr<fixed_line> fixed_;
-    uint64_t blocks_seen_ = 0;
     std::unique_ptr<compiled> compiled_;
 };

@@ -45,10 +45,14 @@ void display::render_run(const unsigned char* blocks, size_t count) {
             i += n;
             continue;
         }
-        if (program_->is_compiled() || ++blocks_seen_ >= blocks_before_compiling)
-            program_->render_compiled(ctl_, block);
-        else
-            render_block(ctl_, block);
+        // No line renderer takes the layout, and none will for the rest of
+        // the input.
+        if (program_->is_compiled() || blocks_seen_ + 1 >= blocks_before_compiling) {
+            program_->render_compiled(ctl_, block, count - i);
+            break;
+        }
+        ++blocks_seen_;
+        render_block(ctl_, block);
         ++i;
     }
     ctl_.cur_address = base + static_cast<int64_t>(count - 1) * bs;

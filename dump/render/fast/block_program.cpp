@@ -341,8 +341,17 @@ size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, s
     return i;
 }
 
-void block_program::render_compiled(dump_ctl& ctl, const unsigned char* block) {
+void block_program::render_compiled(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
     if (!compiled_) compile(ctl);
+    const int64_t base = ctl.cur_address;
+    for (size_t i = 0; i < count; ++i) {
+        ctl.cur_address = base + static_cast<int64_t>(i) * ctl.block_size;
+        render_one(ctl, blocks + static_cast<size_t>(ctl.block_size) * i);
+    }
+    ctl.cur_address = base;
+}
+
+void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
     const int64_t block_address = ctl.cur_address;
     output_buffer& out = std_out();
     const int64_t block_size = ctl.block_size;

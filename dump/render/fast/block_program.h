@@ -25,15 +25,17 @@ public:
     // vector kernel, else the template line) takes the layout at their
     // offsets; returns how many it rendered, 0 when none takes them.
     size_t render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count);
-    // Renders one complete block at ctl.cur_address through the compiled
-    // pieces, compiling them first if need be.
-    void render_compiled(dump_ctl& ctl, const unsigned char* block);
+    // Renders `count` consecutive complete blocks, the first at
+    // ctl.cur_address, through the compiled pieces, compiling them first if
+    // need be; cur_address is unchanged on return.
+    void render_compiled(dump_ctl& ctl, const unsigned char* blocks, size_t count);
     bool is_compiled() const { return compiled_ != nullptr; }
 
     struct compiled;
 
 private:
     void compile(dump_ctl& ctl);
+    void render_one(dump_ctl& ctl, const unsigned char* block);
 
     bool lines_tried_ = false;
     std::unique_ptr<line_kernel> kernel_;

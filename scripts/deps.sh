@@ -1,5 +1,5 @@
-# Sourced by scripts/run and scripts/test: makes sure the Debian packages
-# named in $1... are installed, installing them when running as root.
+# Sourced by the scripts: makes sure the Debian packages named in $1... are
+# installed, installing them when running as root.
 ensure_packages() {
     local missing=()
     local pkg
@@ -15,13 +15,39 @@ ensure_packages() {
             DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
     else
         echo "missing packages; run:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
 }
 
+# Parallel jobs: QUILLET_JOBS when set (on a shared machine), else every core.
 build_jobs() {
-    nproc 2>/dev/null || echo 2
+    echo "${QUILLET_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev)
+# configure_build DIR CMAKE_ARGS...: configures DIR with Ninja when it holds
+# no build yet; a build that is there keeps its generator (a plain
+# `cmake -S . -B build` makes one for Make), and only the given settings
+# change. A tree that cannot be reused is named, with what to do.
+configure_build() {
+    local dir=$1
+    shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    if ! cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >&2; then
+        echo "$dir holds a build that cannot be reused; remove it (rm -rf '$dir') and run again" >&2
+        exit 1
+    fi
+}
+
+# The compiler and linker flags of a Debian package build with every
+# hardening feature, as debhelper passes them.
+distribution_flags() {
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    export CXXFLAGS CFLAGS LDFLAGS
+}
+
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev gettext)

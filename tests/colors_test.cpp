@@ -9,6 +9,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <pty.h>
 #include <string>
@@ -19,6 +21,7 @@
 #include "lib/color_ctl.h"
 #include "lib/colors.h"
 #include "lib/output.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -78,20 +81,11 @@ std::string capture_std_out(const std::function<void()>& fn) {
 }
 
 // A temporary directory tree, removed at the end.
-class temp_tree {
+class temp_tree : public temp_dir {
 public:
-    temp_tree() {
-        char templ[] = "/tmp/colors_test.XXXXXX";
-        root_ = mkdtemp(templ);
-    }
-    ~temp_tree() { std::system(("rm -rf '" + root_ + "'").c_str()); }
-    const std::string& root() const { return root_; }
-    std::string path(const std::string& rel) const { return root_ + "/" + rel; }
-    void mkdir(const std::string& rel) const { ::mkdir(path(rel).c_str(), 0755); }
-    void file(const std::string& rel) const { close(open(path(rel).c_str(), O_CREAT | O_WRONLY, 0644)); }
-
-private:
-    std::string root_;
+    temp_tree() : temp_dir("colors_test") {}
+    void mkdir(const std::string& rel) const { std::filesystem::create_directory(path(rel)); }
+    void file(const std::string& rel) const { std::ofstream(path(rel)).close(); }
 };
 
 // The entry of the listing of dir that comes last among names.
@@ -383,6 +377,7 @@ TEST_F(ColorConfigScan, ForbiddenUserDirectoryFallsBack) {
     xdg.set(tree.path("cfg").c_str());
     int result = 1;
     EXPECT_EQ(run(result), tree.path("cfg/terminal-colors.d") + ";/etc/terminal-colors.d;");
+    chmod(tree.path("cfg/terminal-colors.d").c_str(), 0755);  // so that the tree can be removed
 }
 
 TEST_F(ColorConfigScan, LongUserPathIsCut) {

@@ -12,6 +12,7 @@
 #include "dump/format_model.h"
 #include "dump/input/reader.h"
 #include "lib/output.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -93,23 +94,14 @@ std::string zeros(size_t n) { return std::string(n, '\0'); }
 
 class Reader : public testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/reader_test.XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
     std::string file(const std::string& name, const std::string& content) {
-        std::string path = dir_ + "/" + name;
+        std::string path = dir_.path(name);
         FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(content.data(), 1, content.size(), f);
         std::fclose(f);
         return path;
     }
-    std::string path(const std::string& name) { return dir_ + "/" + name; }
+    std::string path(const std::string& name) { return dir_.path(name); }
 
     dump_ctl ctl_with(int64_t block_size, int64_t skip = 0, int64_t limit = -1) {
         dump_ctl ctl;
@@ -119,7 +111,7 @@ protected:
         return ctl;
     }
 
-    std::string dir_;
+    temp_dir dir_{"reader_test"};
 };
 
 TEST_F(Reader, BlocksSpanFilesAndTheLastIsZeroFilled) {
@@ -236,7 +228,7 @@ TEST_F(Reader, StandardInput) {
     }
     {
         // A read error on standard input names it and ends that input.
-        stdin_from in(open(dir_.c_str(), O_RDONLY));
+        stdin_from in(open(dir_.root().c_str(), O_RDONLY));
         dump_ctl ctl = ctl_with(8);
         run_result r = run(ctl, {});
         EXPECT_TRUE(r.blocks.empty());
@@ -247,7 +239,7 @@ TEST_F(Reader, StandardInput) {
 
 TEST_F(Reader, DashIsAnOrdinaryFileName) {
     stdin_from in(pipe_with("from stdin"));
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ASSERT_EQ(chdir(dir_.root().c_str()), 0);
     file("-", "dash");
     dump_ctl ctl = ctl_with(4);
     run_result r = run(ctl, {"-"});

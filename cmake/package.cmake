@@ -1,0 +1,24 @@
+# The Debian package, made by `cpack -G DEB` in a build tree (scripts/package
+# does all of it). The package holds what `cmake --install` installs, under
+# the prefix the tree was configured with; its library dependencies are
+# worked out from the binary by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillet)
+set(CPACK_PACKAGE_VENDOR "The quillet developers")
+set(CPACK_PACKAGE_CONTACT "The quillet developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "display file contents in hexadecimal, decimal, octal or characters")
+set(CPACK_PACKAGE_DESCRIPTION [[
+quillet shows the bytes of files or standard input as hexadecimal, decimal,
+octal or characters, driven by a small printf-like format language, with
+squeezing of repeated lines, skip and length with size suffixes and optional
+colors. Started as ql it shows the canonical layout of offsets, bytes and
+printable characters.]])
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
+include(CPack)

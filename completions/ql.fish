@@ -1,0 +1,2 @@
+# fish completion for ql, the alias of quillet.
+complete -c ql -w quillet

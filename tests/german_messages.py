@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The program speaks German through its catalogue: help, version and usage
+errors in a de_DE.UTF-8 locale, with the catalogue of the build tree.
+
+    tests/german_messages.py --bin BUILD_DIR --locpath DIR
+"""
+import argparse
+import os
+import subprocess
+import sys
+
+HELP = """
+Aufruf:
+ ql [Optionen] <Datei>...
+
+Dateiinhalte hexadezimal, dezimal, oktal oder als ASCII anzeigen.
+
+Optionen:
+ -b, --one-byte-octal      oktale Anzeige einzelner Bytes
+ -c, --one-byte-char       Anzeige einzelner Bytes als Zeichen
+ -C, --canonical           kanonische Anzeige: hexadezimal und ASCII
+ -d, --two-bytes-decimal   dezimale Anzeige von Zwei-Byte-Werten
+ -o, --two-bytes-octal     oktale Anzeige von Zwei-Byte-Werten
+ -x, --two-bytes-hex       hexadezimale Anzeige von Zwei-Byte-Werten
+ -L, --color[=<Modus>]     Farbangaben der Formate auswerten
+                             Farben sind standardmäßig eingeschaltet
+ -e, --format <Format>     Formatzeichenkette für die Anzeige der Daten
+ -f, --format-file <Datei> Datei mit Formatzeichenketten
+ -n, --length <Länge>      nur <Länge> Bytes der Eingabe auswerten
+ -s, --skip <Versatz>      <Versatz> Bytes am Anfang überspringen
+ -v, --no-squeezing        gleiche Zeilen einzeln ausgeben
+
+ -h, --help                diese Hilfe anzeigen
+ -V, --version             Version anzeigen
+
+Argumente:
+ Auf die Argumente <Länge> und <Versatz> können die Suffixe für
+   GiB, TiB, PiB, EiB, ZiB und YiB folgen (das „iB“ ist optional)
+
+Weitere Informationen finden Sie in quillet(1).
+"""
+
+# (title, argv0, arguments, expected stdout (the version number left off),
+# expected last line of stderr or None for an empty stderr, expected status)
+CASES = [
+    ("help", "ql", ["--help"], HELP, None, 0),
+    ("version", "quillet", ["-V"], "quillet aus brindlebox ", None, 0),
+    ("unknown option", "quillet", ["--bogus"], "", "»quillet --help« zeigt weitere Informationen.", 1),
+    ("missing argument", "ql", ["-e"], "", "»ql --help« zeigt weitere Informationen.", 1),
+    ("bad color mode", "quillet", ["-Lpurple"], "", "quillet: nicht unterstützter Farbmodus: 'purple'", 1),
+    ("bad format", "quillet", ["-e", '"%_q"'], "", "quillet: ungültiges Umwandlungszeichen %_q", 1),
+]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--locpath", required=True)
+    args = ap.parse_args()
+    if not os.path.isdir(os.path.join(args.locpath, "de_DE.UTF-8")):
+        print(f"no de_DE.UTF-8 locale in {args.locpath}", file=sys.stderr)
+        return 1
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+    env.update(LC_ALL="de_DE.UTF-8", LOCPATH=args.locpath)
+    failed = 0
+    for title, argv0, argv, want_out, want_err, want_status in CASES:
+        exe = os.path.join(args.bin, argv0)
+        p = subprocess.run([argv0, *argv], executable=exe, env=env, capture_output=True, timeout=10)
+        out, err = p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
+        ok_out = out == want_out or (title == "version" and out.startswith(want_out) and out.count("\n") == 1)
+        last = err.rstrip("\n").split("\n")[-1] if err else None
+        if not ok_out or last != want_err or p.returncode != want_status:
+            failed += 1
+            print(f"FAIL {title}: status {p.returncode} (expected {want_status})\n"
+                  f"--- stdout\n{out}--- expected\n{want_out}\n"
+                  f"--- stderr\n{err}--- expected last line\n{want_err}\n", file=sys.stderr)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

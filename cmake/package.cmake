@@ -5,7 +5,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillet)
 set(CPACK_PACKAGE_VENDOR "The quillet developers")
-set(CPACK_PACKAGE_CONTACT "The quillet developers")
+# Debian wants a name and an address here; a packager gives theirs.
+set(QUILLET_DEB_MAINTAINER "The quillet developers" CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT "${QUILLET_DEB_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "display file contents in hexadecimal, decimal, octal or characters")
 set(CPACK_PACKAGE_DESCRIPTION [[
 quillet shows the bytes of files or standard input as hexadecimal, decimal,
@@ -21,4 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
+set(CPACK_QUILLET_MANDIR ${CMAKE_INSTALL_MANDIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_man_pages.cmake)
 include(CPack)

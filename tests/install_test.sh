@@ -3,6 +3,7 @@
 # what arrives:
 #   tests/install_test.sh install BUILD_DIR    DESTDIR with the prefix chosen at install time
 #   tests/install_test.sh deb BUILD_DIR PREFIX the Debian package made by CPack, unpacked with dpkg -x
+#                                              (its manual pages compressed)
 set -euo pipefail
 mode=$1 build=$2
 work=$(mktemp -d)
@@ -80,6 +81,10 @@ deb)
     debs=("$work"/out/*.deb)
     [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { fail "cpack made no single .deb"; exit 1; }
     dpkg-deb -x "${debs[0]}" "$work/root"
+    for i in "${!expected[@]}"; do
+        [[ ${expected[i]} == share/man/* ]] && expected[i]=$(sed -E 's/\.1( |$)/.1.gz\1/g' <<<"${expected[i]}")
+    done
+    gzip -t "$work/root$prefix/share/man/man1/quillet.1.gz" || fail "the manual page is no gzip file"
     check_tree "$work/root" "$prefix"
     [[ $(dpkg-deb -f "${debs[0]}" Package) == quillet ]] || fail "the package is not named quillet"
     depends=$(dpkg-deb -f "${debs[0]}" Depends)

@@ -35,7 +35,7 @@ Optionen:
 
 Argumente:
  Auf die Argumente <Länge> und <Versatz> können die Suffixe für
-   GiB, TiB, PiB, EiB, ZiB und YiB folgen (das „iB“ ist optional)
+   GiB, TiB, PiB, EiB, ZiB und YiB folgen (das »iB« ist optional)
 
 Weitere Informationen finden Sie in quillet(1).
 """

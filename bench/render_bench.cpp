@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render loop alone: complete blocks of random bytes through the fast
 // path, output captured in memory, for the canned layouts and a few formats.
 //

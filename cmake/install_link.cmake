@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # quillet_install_link(TARGET LINK): installs LINK, a path relative to the
 # install prefix (or absolute), as a symbolic link to TARGET, a name in the
 # same directory. The path is worked out when installing, so the prefix given

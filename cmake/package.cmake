@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, made by `cpack -G DEB` in a build tree (scripts/package
 # does all of it). The package holds what `cmake --install` installs, under
 # the prefix the tree was configured with; its library dependencies are

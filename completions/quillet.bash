@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # bash completion for quillet and its alias ql.
 #
 # The word being completed is taken from the command line up to the cursor,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # fish completion for quillet (ql wraps it).
 
 complete -c quillet -s b -l one-byte-octal -d 'one-byte octal display'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The format model: the run's control record, the format strings given
 // (format_spec), their groups (format_unit), the output pieces each group is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Memory that cannot be obtained ends the run at once with
 // "cannot allocate %zu bytes" and the system's text for ENOMEM.

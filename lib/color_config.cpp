@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal-colors.d scan: only the names of the files count. Each name
 // says its type (disable, enable, scheme) and optionally the utility and the
 // terminal it holds for; per type the best fitting name wins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The process-wide color state behind lib/colors.h, with the library's
 // debug channel and the configuration scan. Only the color library and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in color names and the escape sequences that switch them on.
 #include <array>
 #include <string_view>

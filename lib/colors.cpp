@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The color decision of a run, the library's debug channel, its dump and
 // its release at exit.
 #include "lib/colors.h"

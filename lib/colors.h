@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Terminal colors: the decision whether output is colored, made once.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message conventions: fatal errors and warnings go through <err.h>
 // (err, errx, warn, warnx), prefixed with the short invocation name.

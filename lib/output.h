@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One buffered writer over standard output. Every byte the program prints on
 // standard output goes through it; it is flushed and checked once at exit

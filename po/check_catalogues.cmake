@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DSOURCE_DIR=... -DVERSION=... -DWORK_DIR=... -P check_catalogues.cmake
 # Fails when po/quillet.pot is not what the sources' marked messages make
 # (run the `pot` target), or when a catalogue of LINGUAS leaves a message of

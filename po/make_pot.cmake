@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DSOURCE_DIR=... -DOUTPUT=FILE.pot -DVERSION=... -P make_pot.cmake
 # Extracts the messages marked with _() from the program's sources. Locations
 # name the file only, so that edits that move a message leave the template

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DPOT=... -DPO_DIR=... -DMSGMERGE=... -P merge_po.cmake
 # Merges the template into every catalogue listed in LINGUAS: new messages
 # arrive untranslated, changed ones are marked fuzzy for the translator.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts: makes sure the Debian packages named in $1... are
 # installed, installing them when running as root.
 ensure_packages() {

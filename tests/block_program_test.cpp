@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled rendering of complete blocks against the reference walk, and
 // the printf-free integer formatting against the C library: both must print
 // the same bytes for every layout and every value.

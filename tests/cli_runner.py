@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end runner for quillet case files (format: tests/cli/README.md).
 
     python3 tests/cli_runner.py --bin BUILD_DIR [--only TEXT] [--keep] CASEFILE...

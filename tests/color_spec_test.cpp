@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Color specifiers: the rules they make, their errors, and how the rules
 // match printed values.
 #include <gtest/gtest.h>

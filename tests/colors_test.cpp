@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The color decision, the library's debug output and dump, the
 // terminal-colors.d scan and the color-name table.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The bash completion, sourced into this shell: what it offers for a command
 # line with the cursor at its end.
 #   tests/completion_test.sh completions/quillet.bash

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The program speaks German through its catalogue: help, version and usage
 errors in a de_DE.UTF-8 locale, with the catalogue of the build tree.
 

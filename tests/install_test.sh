@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a build tree the ways a user or a distribution does and checks
 # what arrives:
 #   tests/install_test.sh install BUILD_DIR    DESTDIR with the prefix chosen at install time

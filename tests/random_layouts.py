@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Random inputs through the canonical (-C) and the default layout.
 
     python3 tests/random_layouts.py --bin BUILD_DIR [--seed N]

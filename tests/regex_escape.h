@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text as a POSIX extended regular expression matching it literally, for
 // death tests that assert exact messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/cli/layouts.h"
 
 #include "dump/format/parse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built-in layouts: the canned layouts of the options, the canonical
 // layout of the alias name and the default layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Color specifiers "_L[unit,unit,...]" after a conversion. A unit is
 // [!]name[:value][@offset[-end]]; the value is a number when it starts with
 // 0 (0x.. hexadecimal, else octal) and a text otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Color specifiers "_L[...]" after a conversion.
 #include <string>

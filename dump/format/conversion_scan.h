@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the flags, width, precision and conversion character after a '%',
 // shared by the sizing and the rewriting pass so that both find the same

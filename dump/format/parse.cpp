@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Format strings: groups of an optional iteration count, an optional byte
 // count and a quoted text. Conversions inside the text are checked later,
 // by the rewriting pass, once every format string is known.

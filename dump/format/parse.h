@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Format strings and format files into format_specs.
 #include "dump/format_model.h"

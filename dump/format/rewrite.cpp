@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Block sizing, and the rewriting of each group's text into print units:
 // printf-style pieces of literal text and at most one conversion each.
 #include "dump/format/rewrite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Block sizing and the rewriting of conversions into print units.
 #include "dump/format_model.h"

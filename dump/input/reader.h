@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The input stream: file arguments (or standard input) read as one stream,
 // with the skip, the length limit and the squeezing of repeated blocks.

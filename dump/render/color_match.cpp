@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which color a printed value gets: the first rule whose bytes lie inside
 // the value's bytes and whose test (or its inversion) holds.
 #include "dump/render/color_match.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Evaluation of a print unit's color rules.
 #include <cstdint>

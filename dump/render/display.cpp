@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/render/display.h"
 
 #include "dump/render/fast/block_program.h"

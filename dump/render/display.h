@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The display of complete and partial blocks: the one place that decides
 // which renderer prints a block. Complete blocks go to the fast renderers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Values read from a block in the host's byte order, by copying: positions
 // are arbitrary byte offsets, so no alignment is assumed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/render/print_value.h"
 
 #include <cctype>

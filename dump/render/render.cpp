@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/render/render.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fast rendering of complete blocks. The rewritten model is compiled once
 // into pieces that write straight into the output buffer: literal text is

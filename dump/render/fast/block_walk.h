@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The print units one complete block prints, in order: for every format
 // string, its groups up to the first one printed only at the end, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain digits without printf: eight digits of a value built in one 64-bit
 // word, the most significant digit in the lowest byte (the first in memory).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/render/fast/fixed_line.h"
 
 #include <cstring>

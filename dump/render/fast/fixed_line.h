@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Layouts whose every piece prints the same number of bytes for every
 // block (literal text, one-byte values of one width such as "%03o " or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/render/fast/int_format.h"
 
 #include <algorithm>

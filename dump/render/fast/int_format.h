@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // printf's integer conversions without printf: "%[flags][width][.prec]ll<c>"
 // for c in d, i, o, u, x, X, byte for byte what the C library prints.

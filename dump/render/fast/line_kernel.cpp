@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dump/render/fast/line_kernel.h"
 
 #include <algorithm>

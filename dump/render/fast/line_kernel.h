@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A whole block's output composed with byte shuffles, for layouts of fixed
 // width: literal text, hexadecimal offsets and values and printable

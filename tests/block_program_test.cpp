@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The compiled rendering of complete blocks against the reference walk, and
-// the printf-free integer formatting against the C library: both must print
-// the same bytes for every layout and every value.
+// the printf-free integer, floating and string formatting against the C
+// library: both must print the same bytes for every layout and every value.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -16,7 +20,9 @@
 #include <unistd.h>
 
 #include "dump/format_model.h"
+#include "dump/render/fast/float_format.h"
 #include "dump/render/fast/int_format.h"
+#include "dump/render/fast/string_format.h"
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
 #include "dump/render/display.h"
@@ -24,6 +30,7 @@
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
 #include "lib/output.h"
+#include "tests/comma_locale.h"
 
 namespace {
 
@@ -126,6 +133,223 @@ TEST(IntFormat, ParseRefusesWhatItCannotFormat) {
     int_conv conv;
     EXPECT_FALSE(parse_int_conv(std::string_view("%lld\0x", 6), 0, conv));
     EXPECT_TRUE(parse_int_conv(std::string_view("%llxyz", 4), 0, conv));
+}
+
+// ---- floating conversions ---------------------------------------------------
+
+template <typename T>
+T from_bits(uint64_t bits) {
+    T v;
+    if constexpr (sizeof(T) == 4) {
+        uint32_t b = static_cast<uint32_t>(bits);
+        std::memcpy(&v, &b, 4);
+    } else {
+        std::memcpy(&v, &bits, 8);
+    }
+    return v;
+}
+
+// Values where printing goes wrong: signs of zero and NaN, infinities,
+// denormals, the ends of the range, halves that round to even, carries into
+// a new digit, the switch between %f and %e forms of %g.
+template <typename T>
+std::vector<T> special_values() {
+    using lim = std::numeric_limits<T>;
+    std::vector<T> v = {T(0), -T(0), lim::infinity(), -lim::infinity(), lim::quiet_NaN(), -lim::quiet_NaN(),
+                        lim::signaling_NaN(), lim::denorm_min(), -lim::denorm_min(), lim::min(),
+                        std::nextafter(lim::min(), T(0)), lim::max(), -lim::max(), lim::epsilon(),
+                        T(1), T(-1), T(0.5), T(1.5), T(2.5), T(-2.5), T(0.125), T(0.375), T(9.5), T(0.95), T(99.5),
+                        T(999999.5), T(9.9999995), T(0.1), T(1) / T(3), T(2) / T(3), T(1e-4), T(9.99995e-5),
+                        T(1e-5), T(123456789), T(1e15), T(1e16), T(1e17), T(16777216), T(4294967296.0)};
+    if constexpr (sizeof(T) == 8)
+        for (double d : {1e22, 1e23, 9007199254740993.0, 5e-324, 2.2250738585072009e-308, 1e300, 0.1 + 0.2,
+                         1.7976931348623157e308, 4.9406564584124654e-324, 1e-310})
+            v.push_back(d);
+    v.push_back(from_bits<T>(sizeof(T) == 4 ? 0x7fc12345 : 0x7ff8000000012345));  // NaN with a payload
+    v.push_back(from_bits<T>(sizeof(T) == 4 ? 0xffa00001 : 0xfff4000000000001));  // negative signaling NaN
+    return v;
+}
+
+// Bit patterns, not only "nice" numbers: every exponent is as likely.
+template <typename T>
+std::vector<T> random_values(size_t n, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<T> v;
+    for (size_t i = 0; i < n; ++i) v.push_back(from_bits<T>(rng()));
+    return v;
+}
+
+// The C library's output, its decimal point replaced by `point` when that
+// is not the locale's own.
+std::string c_library_float(const std::string& text, double v, const std::string& point) {
+    char buf[1024];
+    int n = std::snprintf(buf, sizeof buf, text.c_str(), v);
+    const std::string_view printed(buf, static_cast<size_t>(n));
+    const std::string_view own = std::localeconv()->decimal_point;
+    const size_t at = printed.find(own);
+    if (point == own || at == std::string_view::npos) return std::string(printed);
+    return std::string(printed.substr(0, at)) + point + std::string(printed.substr(at + own.size()));
+}
+
+template <typename T>
+std::string ours_float(const float_conv& conv, T v) {
+    std::vector<char> buf(conv.max_length());
+    char* end = format_float(buf.data(), conv, v);
+    return std::string(buf.data(), end);
+}
+
+template <typename T>
+void expect_floats_as_c_library(const std::string& text, const std::vector<T>& values, const std::string& point) {
+    float_conv conv;
+    ASSERT_TRUE(parse_float_conv(text, 0, point, conv)) << text;
+    for (T v : values) {
+        const std::string want = c_library_float(text, static_cast<double>(v), point);
+        const std::string got = ours_float(conv, v);
+        ASSERT_EQ(got, want) << "format " << text << ", " << sizeof(T) << "-byte value " << std::hexfloat << v
+                             << ", point \"" << point << "\"";
+        ASSERT_LE(got.size(), conv.max_length()) << text;
+    }
+}
+
+const char float_convs[] = {'e', 'E', 'f', 'g', 'G'};
+
+std::vector<std::string> float_precisions() {
+    std::vector<std::string> p = {"", "."};
+    for (int i = 0; i <= 20; ++i) p.push_back(std::string(".").append(std::to_string(i)));
+    return p;
+}
+
+// Every flag, width and precision on the special values and a sample of
+// each width.
+void expect_every_float_format_as_c_library(const std::string& point) {
+    const char* flag_sets[] = {"", "-", "+", " ", "#", "0", "-0", "+ ", "#0", "-#", "+0", " 0", "#+", "-+ #0"};
+    const char* widths[] = {"", "1", "14", "40"};
+    std::vector<double> doubles = special_values<double>();
+    std::vector<float> floats = special_values<float>();
+    for (double d : random_values<double>(16, 1)) doubles.push_back(d);
+    for (float f : random_values<float>(16, 2)) floats.push_back(f);
+    for (const char* flags : flag_sets)
+        for (const char* width : widths)
+            for (const std::string& precision : float_precisions())
+                for (char c : float_convs) {
+                    const std::string text = std::string("%") + flags + width + precision + c;
+                    expect_floats_as_c_library(text, doubles, point);
+                    expect_floats_as_c_library(text, floats, point);
+                }
+}
+
+// Every precision on a large random sample.
+void expect_random_floats_as_c_library(const std::string& point) {
+    const std::vector<double> doubles = random_values<double>(3000, 3);
+    const std::vector<float> floats = random_values<float>(3000, 4);
+    for (const std::string& precision : float_precisions())
+        for (char c : float_convs)
+            for (const char* flags : {"", "#"}) {
+                const std::string text = std::string("%") + flags + precision + c;
+                expect_floats_as_c_library(text, doubles, point);
+                expect_floats_as_c_library(text, floats, point);
+            }
+}
+
+TEST(FloatFormat, EveryFormatAsCLibrary) { expect_every_float_format_as_c_library("."); }
+
+TEST(FloatFormat, RandomValuesAsCLibrary) { expect_random_floats_as_c_library("."); }
+
+// A point of several bytes, as some locales have, stands where the C
+// library puts its own, and counts as one character of the width.
+TEST(FloatFormat, PointOfSeveralBytes) { expect_every_float_format_as_c_library("\xd9\xab"); }
+
+class FloatFormatCommaLocale : public CommaLocale {};
+
+TEST_F(FloatFormatCommaLocale, EveryFormatAsCLibrary) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    expect_every_float_format_as_c_library(",");
+}
+
+TEST_F(FloatFormatCommaLocale, RandomValuesAsCLibrary) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    expect_random_floats_as_c_library(",");
+}
+
+TEST(FloatFormat, ParseRefusesWhatItCannotFormat) {
+    struct {
+        const char* text;
+        size_t pos;
+        bool accepted;
+    } cases[] = {
+        {"%e", 0, true},
+        {"ab%-+ #014.3G", 2, true},  // the literal before the conversion is the caller's
+        {"%.e", 0, true},
+        {"%64.64f", 0, true},
+        {"%65f", 0, false},
+        {"%.65e", 0, false},
+        {"%99999999999999999999g", 0, false},
+        {"%le", 0, false},
+        {"%Le", 0, false},
+        {"%F", 0, false},
+        {"%a", 0, false},
+        {"%e ", 0, false},
+        {"%ee", 0, false},
+        {"%*e", 0, false},
+        {"%.*e", 0, false},
+        {"%5.3.2e", 0, false},
+        {"%", 0, false},
+        {"", 0, false},
+        {"x%e", 0, false},
+        {"%e", 1, false},
+        {"%e", 5, false},
+    };
+    for (const auto& c : cases) {
+        float_conv conv;
+        EXPECT_EQ(parse_float_conv(c.text, c.pos, ".", conv), c.accepted) << "\"" << c.text << "\" at " << c.pos;
+    }
+    float_conv conv;
+    EXPECT_FALSE(parse_float_conv(std::string_view("%e\0", 3), 0, ".", conv));
+}
+
+// ---- strings ------------------------------------------------------------------
+
+TEST(StringFormat, SameAsCLibrary) {
+    const char* flag_sets[] = {"", "-", "0", "+", " ", "#", "-0", "-+ #0"};
+    const char* widths[] = {"", "1", "3", "7", "30"};
+    const char* precisions[] = {"", ".", ".0", ".1", ".3", ".7", ".40"};
+    // A NUL at the start, inside, at the end of the bytes given, and none.
+    const std::string inputs[] = {std::string("\0abc", 4), std::string("ab\0cd", 5), std::string("abcdefg\0", 8),
+                                  "abcdefghijk", "\xff\x80 \t\n"};
+    for (const char* flags : flag_sets)
+        for (const char* width : widths)
+            for (const char* precision : precisions) {
+                const std::string text = std::string("%") + flags + width + precision + "s";
+                string_conv conv;
+                ASSERT_TRUE(parse_string_conv(text, 0, conv)) << text;
+                for (const std::string& in : inputs)
+                    for (size_t avail = 0; avail <= in.size(); ++avail) {
+                        const std::string bounded(in.data(), avail);  // terminated by the string
+                        char want[256];
+                        int n = std::snprintf(want, sizeof want, text.c_str(), bounded.c_str());
+                        std::vector<char> buf(conv.max_length(avail));
+                        char* end = format_string(buf.data(), conv, reinterpret_cast<const unsigned char*>(in.data()),
+                                                  avail);
+                        ASSERT_EQ(std::string(buf.data(), end), std::string(want, static_cast<size_t>(n)))
+                            << "format " << text << ", " << avail << " bytes of \"" << in << "\"";
+                    }
+            }
+}
+
+TEST(StringFormat, ParseRefusesWhatItCannotFormat) {
+    struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"%s", true},       {"%-12.5s", true}, {"%.s", true},        {"%4096s", true},
+        {"%4097s", false},  {"%.99999999999s", false},               {"%ls", false},
+        {"%S", false},      {"%s ", false},    {"%*s", false},       {"%.*s", false},
+        {"%5.3.2s", false}, {"%", false},      {"", false},          {"x%s", false},
+    };
+    for (const auto& c : cases) {
+        string_conv conv;
+        EXPECT_EQ(parse_string_conv(c.text, 0, conv), c.accepted) << "\"" << c.text << "\"";
+    }
 }
 
 // ---- whole layouts -------------------------------------------------------------
@@ -276,6 +500,14 @@ void check_layout(const layout_case& lc, int64_t start) {
 // tables and the vector kernel are in use.
 const int64_t starts[] = {0, 0x10000000 - 40 * 16, 0x100000000 - 50 * 16 - 3};
 
+// Floating layouts of every conversion, both widths and the flags.
+const std::vector<std::string> float_layouts[] = {
+    {"2/8 \"%24.17g\" \"\\n\""},
+    {"\"%_ad \" 4/4 \"%14.6e \" \"\\n\""},
+    {"\"%_ax \" 2/8 \"%+-#12.0f|\" \"\\n\"", "4/4 \"% 010.3E\" \"\\n\""},
+    {"4/4 \"%#G \" 1/8 \"[%#.3g]\" 2/4 \"%-+13.2e\" \"\\n\""},
+};
+
 TEST(BlockProgram, SameOutputAsReferenceWalk) {
     const layout_case cases[] = {
         // one-byte units: tables and whole-application lookups
@@ -330,12 +562,24 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"2/8 \"%.22o|\""}},
         {{"\"%010_ad \" 16/1 \"%03u\" \"\\n\""}},
         {{"\"%_ad \" 4/2 \"%04x \" 2/4 \"<%08X>\" \"\\n\""}},  // hexadecimal, but not for the kernel
-        // floating point and strings: always the reference printer
+        // floating point
         {{"2/8 \"%20.3e \""}},
         {{"4/4 \"%g \""}},
         {{"4/4 \"%-12.4E|\""}},
+        {float_layouts[0]},
+        {float_layouts[1]},
+        {float_layouts[2]},
+        {float_layouts[3]},
+        {{"1/8 \"%.64e\" \"\\n\""}},
+        {{"1/8 \"%65e\" \"\\n\"", "1/8 \"%.65f\" \"\\n\""}},  // beyond the fields formatted here
+        // strings, reaching past their own bytes up to the end of the block
         {{"\"%.5s|\" \"%3.2s\"", "1/11 \"%s\""}},
         {{"\"%5.3s|\" 1/6 \"%-8s|\" 1 \"%_c\""}},
+        {{"\"%.16s|\\n\""}},
+        {{"1/16 \"%s|\" \"\\n\""}},
+        {{"4/4 \"%s,\" \"\\n\""}},
+        {{"\"%_ad \" 4/4 \"%-6.3s|\" \"%.0s<\" \"\\n\""}},
+        {{"\"%#+ 07.2s|\" 1/3 \"%-4097s\" \"\\n\""}},
         // offsets
         {{"\"%08.8_ax  \" 8/1 \"%02x \" \"  \" 8/1 \"%02x \"", "\"  |\" 16/1 \"%_p\" \"|\\n\""}},
         {{"\"%_ad: \" 16/1 \"%02X\" \"\\n\""}},
@@ -374,6 +618,12 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
     };
     for (const layout_case& lc : cases)
         for (int64_t start : starts) check_layout(lc, start);
+}
+
+class BlockProgramCommaLocale : public CommaLocale {};
+
+TEST_F(BlockProgramCommaLocale, FloatsSameOutputAsReferenceWalk) {
+    for (const std::vector<std::string>& formats : float_layouts) check_layout({formats}, 0);
 }
 
 // Colors stay on for the rest of the process once decided, so the colored

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lib/size_arg.h"
+#include "tests/comma_locale.h"
 #include "tests/regex_escape.h"
 
 namespace {
@@ -114,21 +115,8 @@ TEST(SizeArgDeathTest, Refused) {
             << c.text;
 }
 
-// The decimal point is the locale's: a comma in German.
-class SizeArgCommaLocale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* dir = std::getenv("QUILLET_TEST_LOCPATH");
-        if (dir == nullptr) GTEST_SKIP() << "QUILLET_TEST_LOCPATH is not set";
-        setenv("LOCPATH", dir, 1);
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-            GTEST_SKIP() << "locale de_DE.UTF-8 not available under " << dir;
-    }
-    void TearDown() override {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
-    }
-};
+// The decimal point is the locale's.
+class SizeArgCommaLocale : public CommaLocale {};
 
 TEST_F(SizeArgCommaLocale, CommaIsTheDecimalPoint) {
     EXPECT_EQ(size_arg_parse("1,5K", "failed to parse length"), 1536u);

@@ -2,13 +2,16 @@
 #include "dump/render/fast/block_program.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dump/render/fast/float_format.h"
 #include "dump/render/fast/int_format.h"
+#include "dump/render/fast/string_format.h"
 #include "dump/render/load_value.h"
 #include "dump/render/fast/line_kernel.h"
 #include "dump/render/print_value.h"
@@ -50,16 +53,18 @@ inline char* copy_short(char* out, const char* src, size_t len, size_t max_len) 
     return out + len;
 }
 
-enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_DIGITS, PIECE_INT, PIECE_REF };
+enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_DIGITS, PIECE_INT, PIECE_FLOAT, PIECE_STRING, PIECE_REF };
 
 struct piece {
     piece_op op = PIECE_REF;
     int32_t byte_count = 0;
-    std::string literal;     // text, or the literal before an integer; padded by `slack`
+    std::string literal;     // text, or the literal before a conversion; padded by `slack`
     size_t literal_len = 0;
     size_t trimmed_len = 0;  // text length on a group's last application
     const byte_table* table = nullptr;
     int_conv conv;
+    float_conv fconv;
+    string_conv sconv;
     bool address = false;    // the integer is the offset, not input bytes
     int digits = 0;          // PIECE_DIGITS: at least this many digits
     const char* digit_set = nullptr;
@@ -176,7 +181,9 @@ inline char* write_digits(char* out, const piece& p, uint64_t v) {
     return out + count;
 }
 
-piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, bool in_bounds) {
+// `room`: the bytes from the start of the piece's group to the end of the
+// block, the most a string can take.
+piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, bool in_bounds, size_t room) {
     piece p;
     p.byte_count = pu.byte_count;
     p.unit = &pu;
@@ -199,14 +206,25 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
                    ((pu.kind == PRINT_SIGNED || pu.kind == PRINT_UNSIGNED) &&
                     (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4 || pu.byte_count == 8));
     size_t pct = pu.text.find('%');
-    if (integer && pu.colors.empty() && pct != std::string::npos && parse_int_conv(pu.text, pct, p.conv)) {
+    if (!pu.colors.empty() || pct == std::string::npos) return p;
+    size_t conv_len = 0;
+    if (integer && parse_int_conv(pu.text, pct, p.conv)) {
         p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
         p.address = pu.kind == PRINT_ADDRESS;
-        p.literal_len = pct;
-        p.literal = pu.text.substr(0, pct) + std::string(slack, '\0');
-        p.max_len = pct + static_cast<size_t>(p.conv.max_length());
+        conv_len = static_cast<size_t>(p.conv.max_length());
+    } else if (pu.kind == PRINT_FLOAT && (pu.byte_count == 4 || pu.byte_count == 8) &&
+               parse_float_conv(pu.text, pct, std::localeconv()->decimal_point, p.fconv)) {
+        p.op = PIECE_FLOAT;
+        conv_len = p.fconv.max_length();
+    } else if (pu.kind == PRINT_STRING && parse_string_conv(pu.text, pct, p.sconv)) {
+        p.op = PIECE_STRING;
+        conv_len = p.sconv.max_length(room);
+    } else {
         return p;
     }
+    p.literal_len = pct;
+    p.literal = pu.text.substr(0, pct) + std::string(slack, '\0');
+    p.max_len = pct + conv_len;
     return p;
 }
 
@@ -301,7 +319,8 @@ void block_program::compile(dump_ctl& ctl) {
             bool in_bounds = pos + g.bytes_per_application * std::max<int64_t>(g.iterations, 0) <= ctl.block_size;
             bool has_ref = false;
             for (print_unit& pu : unit.print_units) {
-                g.pieces.push_back(compile_piece(*compiled_, ctl, pu, in_bounds));
+                g.pieces.push_back(compile_piece(*compiled_, ctl, pu, in_bounds,
+                                                 static_cast<size_t>(std::max<int64_t>(ctl.block_size - pos, 0))));
                 const piece& p = g.pieces.back();
                 has_ref |= p.op == PIECE_REF;
                 g.max_application_len += p.max_len + slack;
@@ -388,6 +407,15 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                     case PIECE_INT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
                         p = format_int(p, pc.conv, integer_value(pc, block + pos, address));
+                        break;
+                    case PIECE_FLOAT:
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = pc.byte_count == 4 ? format_float(p, pc.fconv, load_value<float>(block + pos))
+                                               : format_float(p, pc.fconv, load_value<double>(block + pos));
+                        break;
+                    case PIECE_STRING:
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = format_string(p, pc.sconv, block + pos, static_cast<size_t>(block_size - pos));
                         break;
                     case PIECE_REF: {
                         out.commit(p);

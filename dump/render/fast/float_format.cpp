@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "dump/render/fast/float_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out) {
+    float_conv c;
+    size_t i = pos;
+    if (i >= text.size() || text[i] != '%') return false;
+    ++i;
+    for (; i < text.size(); ++i) {
+        char f = text[i];
+        if (f == '-') c.minus = true;
+        else if (f == '+') c.plus = true;
+        else if (f == ' ') c.space = true;
+        else if (f == '#') c.hash = true;
+        else if (f == '0') c.zero = true;
+        else break;
+    }
+    auto number = [&](int& into) {
+        int v = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            v = v * 10 + (text[i] - '0');
+            if (v > max_float_field) return false;
+            ++i;
+        }
+        into = v;
+        return true;
+    };
+    if (!number(c.width)) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!number(c.precision)) return false;  // "%.e" is precision 0
+    }
+    if (text.size() - i != 1 || !std::strchr("eEfgG", text[i]) || text[i] == '\0') return false;
+    c.conv = text[i];
+    c.point = point;
+    out = std::move(c);
+    return true;
+}
+
+size_t float_conv::max_length() const {
+    // Sign, integer digits (309 at most for %f, a few leading zeros for %g),
+    // point, fraction, exponent ("e+308").
+    // Widths count the point as one character.
+    size_t body = 2 + static_cast<size_t>(precision) + (conv == 'f' ? 310 : 16);
+    return (static_cast<size_t>(width) > body ? static_cast<size_t>(width) : body) + point.size() - 1;
+}
+
+namespace {
+
+// Room for the longest digits: a double's %f of precision max_float_field.
+constexpr size_t digits_room = 320 + max_float_field + 64;
+
+// After a single leading digit ("1e+00" of %#.0e becomes "1.e+00").
+char* insert_point(char* digits, char* end) {
+    std::memmove(digits + 2, digits + 1, static_cast<size_t>(end - digits - 1));
+    digits[1] = '.';
+    return end + 1;
+}
+
+// %#g: %g that keeps its trailing zeros and its point. The exponent X of the
+// %e form rounded to P - 1 fraction digits decides: %f with P - 1 - X
+// fraction digits when -4 <= X < P, else that %e form.
+template <typename T>
+char* sharp_general(char* digits, char* limit, T a, int precision) {
+    const int p = precision == 0 ? 1 : precision;
+    char* end = std::to_chars(digits, limit, a, std::chars_format::scientific, p - 1).ptr;
+    const char* e = end;
+    while (*--e != 'e') {}
+    int x = 0;
+    for (const char* q = e + 2; q < end; ++q) x = x * 10 + (*q - '0');
+    if (e[1] == '-') x = -x;
+    if (x >= -4 && x < p) {
+        end = std::to_chars(digits, limit, a, std::chars_format::fixed, p - 1 - x).ptr;
+        if (p - 1 - x == 0) *end++ = '.';
+        return end;
+    }
+    int fraction = p - 1;
+    char whole[digits_room];
+    if (x == p && fraction > 0 &&
+        std::to_chars(whole, whole + sizeof whole, std::floor(a), std::chars_format::fixed, 0).ptr - whole == p) {
+        // The C library takes the %f form with no fraction digits for a
+        // value of P integer digits and keeps that precision when rounding
+        // carries it to 10^P: 99.5 under %#.2g prints "1.e+02".
+        end = std::to_chars(digits, limit, a, std::chars_format::scientific, 0).ptr;
+        fraction = 0;
+    }
+    return fraction == 0 ? insert_point(digits, end) : end;
+}
+
+template <typename T>
+char* format_any(char* out, const float_conv& c, T v) {
+    const bool negative = std::signbit(v);
+    const T a = std::fabs(v);
+    const bool finite = std::isfinite(a);
+    char digits[digits_room];
+    char* const limit = digits + sizeof digits;
+    char* end;
+    if (!finite) {
+        std::memcpy(digits, std::isinf(a) ? "inf" : "nan", 3);
+        end = digits + 3;
+    } else {
+        switch (c.conv) {
+        case 'e':
+        case 'E':
+            end = std::to_chars(digits, limit, a, std::chars_format::scientific, c.precision).ptr;
+            if (c.hash && c.precision == 0) end = insert_point(digits, end);
+            break;
+        case 'f':
+            end = std::to_chars(digits, limit, a, std::chars_format::fixed, c.precision).ptr;
+            if (c.hash && c.precision == 0) *end++ = '.';
+            break;
+        default:
+            end = c.hash ? sharp_general(digits, limit, a, c.precision)
+                         : std::to_chars(digits, limit, a, std::chars_format::general, c.precision).ptr;
+            break;
+        }
+    }
+    // The only letters are the exponent's and those of inf and nan.
+    if (c.conv == 'E' || c.conv == 'G')
+        for (char* q = digits; q < end; ++q)
+            if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
+
+    const size_t len = static_cast<size_t>(end - digits);
+    const char* dot = finite && c.point != "." ? static_cast<const char*>(std::memchr(digits, '.', len)) : nullptr;
+    const char sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
+    // The C library counts the point as one character, whatever its bytes.
+    const size_t shown = len + (sign ? 1 : 0);
+    const size_t pad = static_cast<size_t>(c.width) > shown ? static_cast<size_t>(c.width) - shown : 0;
+    // The 0 flag fills after the sign, and never around inf or nan.
+    const bool zero_fill = c.zero && !c.minus && finite;
+
+    char* p = out;
+    if (pad && !c.minus && !zero_fill) {
+        std::memset(p, ' ', pad);
+        p += pad;
+    }
+    if (sign) *p++ = sign;
+    if (pad && zero_fill) {
+        std::memset(p, '0', pad);
+        p += pad;
+    }
+    if (dot) {
+        const size_t head = static_cast<size_t>(dot - digits);
+        std::memcpy(p, digits, head);
+        p += head;
+        std::memcpy(p, c.point.data(), c.point.size());
+        p += c.point.size();
+        std::memcpy(p, dot + 1, len - head - 1);
+        p += len - head - 1;
+    } else {
+        std::memcpy(p, digits, len);
+        p += len;
+    }
+    if (pad && c.minus) {
+        std::memset(p, ' ', pad);
+        p += pad;
+    }
+    return p;
+}
+
+}  // namespace
+
+char* format_float(char* out, const float_conv& conv, double v) { return format_any(out, conv, v); }
+char* format_float(char* out, const float_conv& conv, float v) { return format_any(out, conv, v); }

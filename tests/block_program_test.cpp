@@ -4,6 +4,9 @@
 // library: both must print the same bytes for every layout and every value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include <unistd.h>
 
 #include "dump/format_model.h"
+#include "dump/render/fast/float_digits.h"
 #include "dump/render/fast/float_format.h"
 #include "dump/render/fast/int_format.h"
 #include "dump/render/fast/string_format.h"
@@ -193,7 +197,7 @@ std::string c_library_float(const std::string& text, double v, const std::string
 
 template <typename T>
 std::string ours_float(const float_conv& conv, T v) {
-    std::vector<char> buf(conv.max_length());
+    std::vector<char> buf(conv.max_length() + 32);
     char* end = format_float(buf.data(), conv, v);
     return std::string(buf.data(), end);
 }
@@ -305,6 +309,37 @@ TEST(FloatFormat, ParseRefusesWhatItCannotFormat) {
     }
     float_conv conv;
     EXPECT_FALSE(parse_float_conv(std::string_view("%e\0", 3), 0, ".", conv));
+}
+
+// The exactly rounded digits of a float against std::to_chars, which is
+// exact too (and checked against the C library above): runs of consecutive
+// values where ties, carries and the scales change, and random ones.
+TEST(FloatDigits, SameAsExactFormatter) {
+    std::vector<uint32_t> patterns;
+    for (float start : {1.0f, 0.5f, 99.5f, 9999999.0f, 8388608.0f, 16777216.0f, 1e-5f, 1e10f, 1e-30f, 1e38f})
+        for (uint32_t i = 0, bits = std::bit_cast<uint32_t>(start) - 2048; i < 4096; ++i) patterns.push_back(bits + i);
+    for (uint32_t i = 1; i < 4096; ++i) patterns.push_back(i);  // denormals
+    for (uint32_t i = 0; i < 4096; ++i) patterns.push_back(0x7f7fffff - i);  // up to the largest
+    std::mt19937 rng(5);
+    for (int i = 0; i < 40000; ++i) patterns.push_back(rng() & 0x7fffffff);
+    for (uint32_t bits : patterns) {
+        const float a = std::bit_cast<float>(bits);
+        if (!std::isfinite(a) || a == 0) continue;
+        for (int count = 1; count <= max_float_digits; ++count) {
+            float_decimal d;
+            if (!round_float(a, count, d)) {
+                ASSERT_LT(a, 1e-35f) << "only the smallest values are out of reach: " << std::hexfloat << a;
+                continue;
+            }
+            char want[64];
+            char* end = std::to_chars(want, want + sizeof want, a, std::chars_format::scientific, count - 1).ptr;
+            std::string digits(want, static_cast<size_t>(std::find(want, end, 'e') - want));
+            std::erase(digits, '.');
+            const int exponent = std::stoi(std::string(std::find(want, end, 'e') + 1, end));
+            ASSERT_EQ(std::to_string(d.significand), digits) << std::hexfloat << a << ", " << count << " digits";
+            ASSERT_EQ(d.exponent, exponent) << std::hexfloat << a << ", " << count << " digits";
+        }
+    }
 }
 
 // ---- strings ------------------------------------------------------------------

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "dump/render/fast/float_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+
+#include "dump/render/fast/float_digits.h"
 
 bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out) {
     float_conv c;
@@ -51,6 +55,16 @@ size_t float_conv::max_length() const {
 
 namespace {
 
+constexpr char zeros32[] = "00000000000000000000000000000000";
+constexpr char blanks32[] = "                                ";
+
+// n bytes of `c`; short runs with one fixed move into the slack.
+inline char* fill(char* p, const char* run32, char c, size_t n) {
+    if (n <= 32) std::memcpy(p, run32, 32);
+    else std::memset(p, c, n);
+    return p + n;
+}
+
 // Room for the longest digits: a double's %f of precision max_float_field.
 constexpr size_t digits_room = 320 + max_float_field + 64;
 
@@ -91,6 +105,75 @@ char* sharp_general(char* digits, char* limit, T a, int precision) {
     return fraction == 0 ? insert_point(digits, end) : end;
 }
 
+constexpr struct two_digit_table {
+    char pairs[200];
+    constexpr two_digit_table() : pairs() {
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+} two_digit_texts;
+constexpr const char* two_digits = two_digit_texts.pairs;
+
+// "d.ddde+XX" of n digits; the point also after a single digit when asked.
+char* exponent_form(char* out, const char* text, int n, int exponent, bool point) {
+    *out++ = text[0];
+    if (n > 1 || point) *out++ = '.';
+    std::memcpy(out, text + 1, static_cast<size_t>(n - 1));
+    out += n - 1;
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;  // below 100 for a float
+    std::memcpy(out, two_digits + 2 * magnitude, 2);
+    return out + 2;
+}
+
+// %e and %g of a positive finite float from its exactly rounded digits, as
+// std::to_chars writes them, '#' applied; nullptr where the digits are out
+// of reach.
+char* float_exponent_or_general(char* out, float a, const float_conv& c) {
+    const bool general = c.conv == 'g' || c.conv == 'G';
+    const int count = general ? std::max(c.precision, 1) : c.precision + 1;
+    float_decimal d;
+    if (count > max_float_digits || a == 0 || !round_float(a, count, d)) return nullptr;
+    char text[max_float_digits + 1];
+    uint32_t v = d.significand;
+    int i = count;
+    for (; i >= 2; i -= 2, v /= 100) std::memcpy(text + i - 2, two_digits + 2 * (v % 100), 2);
+    if (i) text[0] = static_cast<char>('0' + v);
+    const int x = d.exponent;
+    if (!general) return exponent_form(out, text, count, x, c.hash);
+    // Significant digits shown: without '#' trailing zeros go.
+    int shown = count;
+    if (!c.hash)
+        while (shown > 1 && text[shown - 1] == '0') --shown;
+    if (x >= -4 && x < count) {
+        char* p = out;
+        if (x >= 0) {
+            std::memcpy(p, text, static_cast<size_t>(x + 1));
+            p += x + 1;
+            const int fraction = shown - (x + 1);
+            if (fraction > 0 || c.hash) *p++ = '.';
+            if (fraction > 0) {
+                std::memcpy(p, text + x + 1, static_cast<size_t>(fraction));
+                p += fraction;
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            std::memset(p, '0', static_cast<size_t>(-x - 1));
+            p += -x - 1;
+            std::memcpy(p, text, static_cast<size_t>(shown));
+            p += shown;
+        }
+        return p;
+    }
+    // The C library's carry of %#g (see sharp_general).
+    if (c.hash && d.carried && x == count) shown = 1;
+    return exponent_form(out, text, shown, x, c.hash);
+}
+
 template <typename T>
 char* format_any(char* out, const float_conv& c, T v) {
     const bool negative = std::signbit(v);
@@ -98,11 +181,14 @@ char* format_any(char* out, const float_conv& c, T v) {
     const bool finite = std::isfinite(a);
     char digits[digits_room];
     char* const limit = digits + sizeof digits;
-    char* end;
+    char* end = nullptr;
     if (!finite) {
         std::memcpy(digits, std::isinf(a) ? "inf" : "nan", 3);
         end = digits + 3;
-    } else {
+    }
+    if constexpr (std::is_same_v<T, float>)
+        if (finite && c.conv != 'f') end = float_exponent_or_general(digits, a, c);
+    if (!end) {
         switch (c.conv) {
         case 'e':
         case 'E':
@@ -134,15 +220,9 @@ char* format_any(char* out, const float_conv& c, T v) {
     const bool zero_fill = c.zero && !c.minus && finite;
 
     char* p = out;
-    if (pad && !c.minus && !zero_fill) {
-        std::memset(p, ' ', pad);
-        p += pad;
-    }
+    if (pad && !c.minus && !zero_fill) p = fill(p, blanks32, ' ', pad);
     if (sign) *p++ = sign;
-    if (pad && zero_fill) {
-        std::memset(p, '0', pad);
-        p += pad;
-    }
+    if (pad && zero_fill) p = fill(p, zeros32, '0', pad);
     if (dot) {
         const size_t head = static_cast<size_t>(dot - digits);
         std::memcpy(p, digits, head);
@@ -152,13 +232,11 @@ char* format_any(char* out, const float_conv& c, T v) {
         std::memcpy(p, dot + 1, len - head - 1);
         p += len - head - 1;
     } else {
-        std::memcpy(p, digits, len);
+        if (len <= 32) std::memcpy(p, digits, 32);
+        else std::memcpy(p, digits, len);
         p += len;
     }
-    if (pad && c.minus) {
-        std::memset(p, ' ', pad);
-        p += pad;
-    }
+    if (pad && c.minus) p = fill(p, blanks32, ' ', pad);
     return p;
 }
 

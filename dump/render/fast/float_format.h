@@ -28,7 +28,7 @@ constexpr int max_float_field = 64;
 bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out);
 
 // Writes the conversion of v at out and returns the end; needs
-// conv.max_length() bytes of room. A float prints as the double it widens
+// conv.max_length() + 32 bytes of room (short runs are moved in 32 bytes). A float prints as the double it widens
 // to: both have the same exact value, so the same digits.
 char* format_float(char* out, const float_conv& conv, double v);
 char* format_float(char* out, const float_conv& conv, float v);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The leading decimal digits of a single-precision value, rounded exactly as
+// the C library rounds (to nearest, ties to even), in integer arithmetic: a
+// float is m * 2^q with m below 2^24, so its scaled value and the remainder
+// fit 128 bits for all but the smallest values.
+#include <cstdint>
+
+struct float_decimal {
+    uint32_t significand = 0;  // exactly `count` digits
+    int exponent = 0;          // of the first digit: the value is about significand * 10^(exponent - count + 1)
+    bool carried = false;      // rounding carried into a new digit (9.96 to 2 digits: 10, exponent 1)
+};
+
+constexpr int max_float_digits = 9;
+
+// a: positive and finite; count: 1 to max_float_digits. Fails (false) for
+// values too small to scale in 128 bits, left to the general formatter.
+bool round_float(float a, int count, float_decimal& out);

@@ -328,7 +328,8 @@ TEST(FloatDigits, SameAsExactFormatter) {
         for (int count = 1; count <= max_float_digits; ++count) {
             float_decimal d;
             if (!round_float(a, count, d)) {
-                ASSERT_LT(a, 1e-35f) << "only the smallest values are out of reach: " << std::hexfloat << a;
+                ASSERT_LT(a, std::pow(10.0, count - 44)) << "only the smallest values are out of reach: "
+                                                          << std::hexfloat << a << ", " << count << " digits";
                 continue;
             }
             char want[64];
@@ -537,7 +538,7 @@ const int64_t starts[] = {0, 0x10000000 - 40 * 16, 0x100000000 - 50 * 16 - 3};
 
 // Floating layouts of every conversion, both widths and the flags.
 const std::vector<std::string> float_layouts[] = {
-    {"2/8 \"%24.17g\" \"\\n\""},
+    {"2/8 \"%24.17g\" \"\\n\"", "4/4 \"%-24.17G|\" \"\\n\""},
     {"\"%_ad \" 4/4 \"%14.6e \" \"\\n\""},
     {"\"%_ax \" 2/8 \"%+-#12.0f|\" \"\\n\"", "4/4 \"% 010.3E\" \"\\n\""},
     {"4/4 \"%#G \" 1/8 \"[%#.3g]\" 2/4 \"%-+13.2e\" \"\\n\""},

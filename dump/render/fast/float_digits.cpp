@@ -33,7 +33,7 @@ bool scale(uint64_t m, int q, int k, uint64_t& floor, half& rest) {
     if (q >= 0) {
         const u128 num = static_cast<u128>(m) << q;  // a float is below 2^128
         if (k >= 0) {
-            // Only values below 10^9 are scaled up, to at most ten digits.
+            // Only values below 10^17 are scaled up, to at most 18 digits.
             floor = static_cast<uint64_t>(num * powers.ten[k]);
             rest = half::below;
             return true;
@@ -106,7 +106,7 @@ bool round_float(float a, int count, float_decimal& out) {
         n = low;
         ++exponent;
     }
-    out.significand = static_cast<uint32_t>(n);
+    out.significand = n;
     out.exponent = exponent;
     return true;
 }

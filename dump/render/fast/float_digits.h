@@ -7,12 +7,13 @@
 #include <cstdint>
 
 struct float_decimal {
-    uint32_t significand = 0;  // exactly `count` digits
+    uint64_t significand = 0;  // exactly `count` digits
     int exponent = 0;          // of the first digit: the value is about significand * 10^(exponent - count + 1)
     bool carried = false;      // rounding carried into a new digit (9.96 to 2 digits: 10, exponent 1)
 };
 
-constexpr int max_float_digits = 9;
+// Up to 17 digits, %.17g, which shows every double exactly enough to read it back.
+constexpr int max_float_digits = 17;
 
 // a: positive and finite; count: 1 to max_float_digits. Fails (false) for
 // values too small to scale in 128 bits, left to the general formatter.

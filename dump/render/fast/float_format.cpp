@@ -138,7 +138,7 @@ char* float_exponent_or_general(char* out, float a, const float_conv& c) {
     float_decimal d;
     if (count > max_float_digits || a == 0 || !round_float(a, count, d)) return nullptr;
     char text[max_float_digits + 1];
-    uint32_t v = d.significand;
+    uint64_t v = d.significand;
     int i = count;
     for (; i >= 2; i -= 2, v /= 100) std::memcpy(text + i - 2, two_digits + 2 * (v % 100), 2);
     if (i) text[0] = static_cast<char>('0' + v);

@@ -3,10 +3,11 @@
 // Fast rendering of complete blocks. The rewritten model is compiled once
 // into pieces that write straight into the output buffer: literal text is
 // copied, one-byte conversions are looked up in tables made by the
-// reference printer itself for all 256 byte values, integers are formatted
-// without printf, and layouts of hexadecimal and printable columns go
-// through a vector kernel. Whatever is not specialised is printed by the
-// reference printer, so the output is the same byte for byte.
+// reference printer itself for all 256 byte values, integers, floating
+// values and strings are formatted without printf, and layouts of
+// hexadecimal and printable columns go through a vector kernel. Whatever is
+// not specialised is printed by the reference printer, so the output is the
+// same byte for byte.
 #include <cstdint>
 #include <memory>
 

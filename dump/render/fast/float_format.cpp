@@ -7,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "dump/render/fast/digits.h"
 #include "dump/render/fast/float_digits.h"
 
 bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out) {
@@ -47,8 +48,8 @@ bool parse_float_conv(std::string_view text, size_t pos, std::string_view point,
 
 size_t float_conv::max_length() const {
     // Sign, integer digits (309 at most for %f, a few leading zeros for %g),
-    // point, fraction, exponent ("e+308").
-    // Widths count the point as one character.
+    // point, fraction, exponent ("e+308"); widths count the point as one
+    // character, whatever its bytes.
     size_t body = 2 + static_cast<size_t>(precision) + (conv == 'f' ? 310 : 16);
     return (static_cast<size_t>(width) > body ? static_cast<size_t>(width) : body) + point.size() - 1;
 }
@@ -105,17 +106,6 @@ char* sharp_general(char* digits, char* limit, T a, int precision) {
     return fraction == 0 ? insert_point(digits, end) : end;
 }
 
-constexpr struct two_digit_table {
-    char pairs[200];
-    constexpr two_digit_table() : pairs() {
-        for (int i = 0; i < 100; ++i) {
-            pairs[2 * i] = static_cast<char>('0' + i / 10);
-            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-    }
-} two_digit_texts;
-constexpr const char* two_digits = two_digit_texts.pairs;
-
 // "d.ddde+XX" of n digits; the point also after a single digit when asked.
 char* exponent_form(char* out, const char* text, int n, int exponent, bool point) {
     *out++ = text[0];
@@ -125,7 +115,7 @@ char* exponent_form(char* out, const char* text, int n, int exponent, bool point
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;  // below 100 for a float
-    std::memcpy(out, two_digits + 2 * magnitude, 2);
+    std::memcpy(out, reinterpret_cast<const char*>(&digit_table().decimal[magnitude]) + 2, 2);
     return out + 2;
 }
 
@@ -137,11 +127,14 @@ char* float_exponent_or_general(char* out, float a, const float_conv& c) {
     const int count = general ? std::max(c.precision, 1) : c.precision + 1;
     float_decimal d;
     if (count > max_float_digits || a == 0 || !round_float(a, count, d)) return nullptr;
-    char text[max_float_digits + 1];
-    uint64_t v = d.significand;
-    int i = count;
-    for (; i >= 2; i -= 2, v /= 100) std::memcpy(text + i - 2, two_digits + 2 * (v % 100), 2);
-    if (i) text[0] = static_cast<char>('0' + v);
+    // 24 digits, eight at a time; the last `count` of them are the value's.
+    const digit_tables& t = digit_table();
+    const uint64_t chunks[3] = {eight_digits<10, false>(d.significand / 10000000000000000, t),
+                                eight_digits<10, false>(d.significand / 100000000 % 100000000, t),
+                                eight_digits<10, false>(d.significand % 100000000, t)};
+    char all[24];
+    std::memcpy(all, chunks, sizeof all);
+    const char* text = all + sizeof all - count;
     const int x = d.exponent;
     if (!general) return exponent_form(out, text, count, x, c.hash);
     // Significant digits shown: without '#' trailing zeros go.

@@ -66,3 +66,6 @@ BENCHMARK_CAPTURE(layout, two_bytes_hex, LAYOUT_TWO_BYTES_HEX);
 BENCHMARK_CAPTURE(format, plain_hex, "16/1 \"%02x\" \"\\n\"");
 BENCHMARK_CAPTURE(format, decimal_bytes, "\"%_ad \" 16/1 \"%4u\" \"\\n\"");
 BENCHMARK_CAPTURE(format, floats, "2/8 \"%14.6e \" \"\\n\"");
+BENCHMARK_CAPTURE(format, floats_exact, "2/8 \"%24.17g \" \"\\n\"");
+BENCHMARK_CAPTURE(format, single_floats, "4/4 \"%14.6e \" \"\\n\"");
+BENCHMARK_CAPTURE(format, strings, "\"%.16s\" \"\\n\"");

@@ -2,35 +2,73 @@
 #include "lib/alloc.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
 #include "lib/messages.h"
 
+namespace {
+
+size_t fail_above = SIZE_MAX;
+// Set while a text is copied: the message its failure ends with.
+const char* copy_message = nullptr;
+
+void* get(size_t size) { return size > fail_above ? nullptr : std::malloc(size); }
+
+void* get_aligned(size_t size, std::align_val_t align) {
+    const size_t a = static_cast<size_t>(align);
+    if (size > fail_above || size > SIZE_MAX - a) return nullptr;
+    // aligned_alloc wants a multiple of the alignment.
+    return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
+
+}  // namespace
+
+void alloc_fail_above(size_t bytes) { fail_above = bytes; }
+
 void alloc_failed(size_t size) {
     errno = ENOMEM;
+    if (copy_message) err(EXIT_FAILURE, "%s", copy_message);
     err(EXIT_FAILURE, "cannot allocate %zu bytes", size);
 }
 
 void* alloc_zeroed(size_t count, size_t size) {
-    void* p = std::calloc(count, size);
+    void* p = count && size && count > fail_above / size ? nullptr : std::calloc(count, size);
     if (!p && count != 0 && size != 0) alloc_failed(size);
     return p;
 }
 
 void* alloc_bytes(size_t size) {
-    void* p = std::malloc(size);
+    void* p = get(size);
     if (!p && size != 0) alloc_failed(size);
     return p;
 }
 
+std::string dup_text(std::string_view text) {
+    copy_message = "cannot duplicate string";
+    std::string copy(text);
+    copy_message = nullptr;
+    return copy;
+}
+
 void* operator new(size_t size) {
-    void* p = std::malloc(size ? size : 1);
+    void* p = get(size ? size : 1);
     if (!p) alloc_failed(size);
     return p;
 }
 void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, std::align_val_t align) {
+    void* p = get_aligned(size ? size : 1, align);
+    if (!p) alloc_failed(size);
+    return p;
+}
+void* operator new[](size_t size, std::align_val_t align) { return operator new(size, align); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }

@@ -38,6 +38,7 @@ bool stderr_ok() {
 }  // namespace
 
 void close_output_check() {
+    std_out().drop_captures();
     if (!stdout_ok()) {
         // A missing descriptor or a reader that went away at the final flush
         // is no failure of ours.

@@ -62,6 +62,13 @@ public:
         capture_ = outer;
         return captured;
     }
+    // Ends every capture and drops what it held: a run that ends while a
+    // capture is open (a fatal message) must not write into it again.
+    void drop_captures() {
+        if (!capture_) return;
+        capture_ = nullptr;
+        cur_ = buf_;
+    }
 
 private:
     void make_room(size_t n);

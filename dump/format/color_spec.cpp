@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "lib/alloc.h"
 #include "lib/colors.h"
 #include "lib/messages.h"
 
@@ -143,7 +144,7 @@ private:
             size_t at_sign = text_.rfind('@', end - 1);
             if (at_sign != std::string::npos && at_sign >= pos_ && at_sign != end - 1) stop = at_sign;
         }
-        std::string value = text_.substr(pos_, stop - pos_);
+        std::string value = dup_text(std::string_view(text_).substr(pos_, stop - pos_));
         pos_ = stop;
         return value;
     }
@@ -165,7 +166,7 @@ size_t parse_color_spec(print_unit& unit, const std::string& text, size_t pos) {
     // A '[' only after the last ']' opens nothing.
     if (open == std::string::npos || open > close) bad_conversion(text.substr(close));
 
-    std::string bracket = text.substr(open + 1, close - open - 1);
+    std::string bracket = dup_text(std::string_view(text).substr(open + 1, close - open - 1));
     std::vector<color_rule> rules;
     if (spec_parser(bracket, unit.byte_count).parse(rules)) unit.colors = std::move(rules);
     return close + 1;

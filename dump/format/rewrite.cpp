@@ -10,6 +10,7 @@
 
 #include "dump/format/color_spec.h"
 #include "dump/format/conversion_scan.h"
+#include "lib/alloc.h"
 #include "lib/messages.h"
 
 namespace {
@@ -153,7 +154,7 @@ int64_t rewrite_unit(dump_ctl& ctl, format_unit& unit) {
         const size_t percent = text.find('%', p);
         if (percent == std::string::npos) {
             piece.kind = PRINT_TEXT;
-            piece.text = text.substr(p);
+            piece.text = dup_text(std::string_view(text).substr(p));
             unit.print_units.push_back(std::move(piece));
             break;
         }

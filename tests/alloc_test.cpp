@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// Memory that cannot be obtained ends the run the same way wherever it is
+// asked for: the message with the size requested, status 1, and the output
+// written before it still arrives.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "lib/alloc.h"
+#include "lib/closeout.h"
+#include "lib/output.h"
+
+namespace {
+
+struct alignas(64) cache_lines {
+    char bytes[64 * 1024];
+};
+
+struct alloc_case {
+    const char* what;
+    std::function<void()> request;
+    std::string message;
+};
+
+// Runs request() in a child whose standard output is the file `out`, after
+// it has written "before\n" there and made large requests fail.
+void fail_in_child(const alloc_case& c, const std::string& out, const std::string& message) {
+    EXPECT_EXIT(
+        {
+            int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, STDOUT_FILENO);
+            close(fd);
+            std::atexit(close_output_check);
+            std_out().write("before\n");
+            alloc_fail_above(4096);
+            c.request();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), "^[^:]+: " + message + ": Cannot allocate memory\n$")
+        << c.what;
+}
+
+std::string contents(const std::string& path) {
+    std::string s;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[256];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+TEST(AllocDeathTest, EveryFailureEndsWithItsMessageAndTheOutputFlushed) {
+    const std::string big(5000, 'x');
+    const std::vector<alloc_case> cases = {
+        {"plain new", [] { (void)std::make_unique<char[]>(5000); }, "cannot allocate 5000 bytes"},
+        {"aligned new", [] { (void)std::make_unique<cache_lines>(); }, "cannot allocate 65536 bytes"},
+        {"aligned new[]", [] { (void)std::make_unique<cache_lines[]>(2); }, "cannot allocate 131072 bytes"},
+        {"container growth", [] { std::vector<int>(1000).push_back(1); }, "cannot allocate 8000 bytes"},
+        {"alloc_bytes", [] { alloc_bytes(4097); }, "cannot allocate 4097 bytes"},
+        // the element size is what the message names
+        {"alloc_zeroed", [] { alloc_zeroed(100, 41); }, "cannot allocate 41 bytes"},
+        {"text copy", [&] { (void)dup_text(big); }, "cannot duplicate string"},
+        // a capture that cannot grow: the message once, the capture dropped
+        {"inside a capture", [] { (void)std_out().capture([] { std_out().printf("%5000d", 1); }); },
+         "cannot allocate [0-9]+ bytes"},
+    };
+    const std::string out = testing::TempDir() + "alloc_test_out";
+    for (const alloc_case& c : cases) {
+        fail_in_child(c, out, c.message);
+        EXPECT_EQ(contents(out), "before\n") << c.what;
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "dump/format/color_spec.h"
 #include "dump/format_model.h"
 #include "lib/color_ctl.h"
+#include "lib/alloc.h"
 #include "lib/colors.h"
 
 namespace {
@@ -158,6 +159,17 @@ void expect_errors(const std::vector<bad_case>& table) {
     for (const bad_case& c : table)
         EXPECT_EXIT(parse(c.text, c.n), ::testing::ExitedWithCode(1), std::string("^[^:]+: ") + c.message + "\n$")
             << c.text;
+}
+
+// The bracket text is a copy of a piece of the format text.
+TEST_F(ColorsOn, BracketTextThatCannotBeCopied) {
+    const std::string text = "%_p_L[red]" + std::string(5000, ' ') + "]";
+    EXPECT_EXIT(
+        {
+            alloc_fail_above(4096);
+            parse(text, 1, PRINT_PRINTABLE);
+        },
+        ::testing::ExitedWithCode(1), "^[^:]+: cannot duplicate string: Cannot allocate memory\n$");
 }
 
 TEST_F(ColorsOff, MissingCloseBracket) {

@@ -8,6 +8,7 @@
 
 #include "dump/format/parse.h"
 #include "dump/format/rewrite.h"
+#include "lib/alloc.h"
 
 namespace {
 
@@ -374,6 +375,32 @@ TEST(RewriteDeathTest, ExactMessages) {
             },
             ::testing::ExitedWithCode(1), "^[^:]+: " + c.message_regex + "\n$")
             << c.formats.back();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces of text that cannot be held: a copy of a text piece says it could
+// not duplicate the string, a print unit's own text names the bytes it
+// asked for (the literal with its '%', the replacement and the end).
+TEST(RewriteDeathTest, AllocationMessages) {
+    const std::string literal(5000, 'a');
+    const std::vector<error_case> cases = {
+        {{"\"%x" + literal + "\""}, "cannot duplicate string: Cannot allocate memory"},
+        {{"\"" + literal + "%x\""}, "cannot allocate 5005 bytes: Cannot allocate memory"},
+        {{"\"" + literal + "%_p\""}, "cannot allocate 5003 bytes: Cannot allocate memory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                dump_ctl ctl = prepared(c.formats);
+                alloc_fail_above(4096);
+                rewrite_formats(ctl);
+            },
+            ::testing::ExitedWithCode(1), "^[^:]+: " + c.message_regex + "\n$")
+            << c.formats.back().substr(0, 10);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -30,6 +31,7 @@
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
 #include "dump/render/display.h"
+#include "dump/render/fast/fixed_line.h"
 #include "dump/render/render.h"
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
@@ -654,6 +656,152 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
     };
     for (const layout_case& lc : cases)
         for (int64_t start : starts) check_layout(lc, start);
+}
+
+// ---- random layouts of several format strings ------------------------------
+
+// A seeded generator of valid layouts: one to four format strings of a few
+// groups each, over the whole language (every conversion with the byte
+// counts it accepts, flags, widths and precisions, offsets, text between
+// and around the values, groups applied zero times), small enough that the
+// whole-line renderers take many of them.
+class layout_generator {
+public:
+    explicit layout_generator(uint32_t seed) : rng_(seed) {}
+
+    layout_case next() {
+        layout_case lc;
+        used_.clear();
+        columns_ = chance(50);
+        const int strings = pick(1, 4);
+        for (int i = 0; i < strings; ++i) lc.formats.push_back(format_string());
+        return lc;
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    template <typename T, size_t N>
+    const T& one_of(const T (&items)[N]) { return items[static_cast<size_t>(pick(0, N - 1))]; }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    std::string format_string() {
+        std::string f;
+        const int groups = pick(1, 4);
+        for (int g = 0; g < groups; ++g) {
+            if (!f.empty() || chance(30)) f += one_of(spaces);
+            f += group();
+        }
+        return f;
+    }
+
+    std::string group() {
+        if (chance(15)) return "\"" + std::string(one_of(separators)) + "\"";
+        if (chance(10)) return "\"" + address() + one_of(separators) + "\"";
+        int byte_count = chance(60) ? one_of(byte_counts) : 0;
+        if (columns_ && (byte_count == 3 || byte_count == 5)) byte_count = 1;
+        std::string head;
+        if (chance(70)) head = std::to_string(one_of(iterations));
+        if (byte_count) head += (head.empty() ? "/" : one_of(slashes)) + std::to_string(byte_count);
+        if (!head.empty()) head += " ";
+        std::string text = chance(20) ? one_of(separators) : "";
+        text += conversion(byte_count);
+        // Without a byte count a group may hold further conversions.
+        if (!byte_count && chance(25)) text += std::string(one_of(separators)) + conversion(0);
+        if (chance(20)) text += address();
+        text += one_of(separators);
+        return head + "\"" + text + "\"";
+    }
+
+    std::string flags_and_width(bool precision) {
+        // Mostly the plain columns layouts are made of (%02x, %3_c).
+        std::string s;
+        if (chance(30)) {
+            const int nflags = pick(1, 2);
+            for (int i = 0; i < nflags; ++i) s += one_of(flag_chars);
+        }
+        if (chance(60)) s += std::to_string(chance(70) ? pick(1, 4) : pick(5, 12));
+        if (precision && chance(15)) s += "." + std::to_string(pick(0, 9));
+        return s;
+    }
+
+    // Only what the whole-line renderers take: one-byte values, zero-filled
+    // digits of wider ones, offsets and text.
+    std::string column(int byte_count) {
+        switch (byte_count) {
+        case 0:
+        case 1:
+            return "%" + flags_and_width(false) + (chance(50) ? one_of(one_byte) : one_of(integers));
+        case 2: return one_of(two_byte_columns);
+        case 4: return one_of(four_byte_columns);
+        case 8: return one_of(eight_byte_columns);
+        default: return "%.2s";
+        }
+    }
+
+    std::string address() { return "%" + flags_and_width(true) + "_a" + one_of(radixes); }
+
+    // Layouts repeat their conversions, within a string and across strings
+    // (the same value column in several places): the renderers must keep
+    // apart what looks the same.
+    std::string conversion(int byte_count) {
+        auto known = used_.find(byte_count);
+        if (known != used_.end() && chance(60)) return known->second;
+        return used_[byte_count] = new_conversion(byte_count);
+    }
+
+    std::string new_conversion(int byte_count) {
+        if (columns_) return column(byte_count);
+        switch (byte_count) {
+        case 1:
+            if (chance(40)) return "%" + flags_and_width(false) + one_of(one_byte);
+            return "%" + flags_and_width(true) + one_of(integers);
+        case 2:
+            return "%" + flags_and_width(true) + one_of(integers);
+        case 4:
+        case 8:
+            if (chance(25)) return "%" + flags_and_width(true) + one_of(floats);
+            return "%" + flags_and_width(true) + one_of(integers);
+        case 0:
+            switch (pick(0, 5)) {
+            case 0:
+            case 5: return "%" + flags_and_width(false) + one_of(one_byte);
+            case 1: return "%" + flags_and_width(false) + "." + std::to_string(pick(1, 6)) + "s";
+            case 2: return "%" + flags_and_width(true) + one_of(floats);
+            default: return "%" + flags_and_width(true) + one_of(integers);
+            }
+        default:  // strings take any byte count
+            return "%" + flags_and_width(true) + "s";
+        }
+    }
+
+    static constexpr const char* spaces[] = {" ", "  ", "\t"};
+    static constexpr const char* slashes[] = {"/", " / ", " ", "//"};
+    static constexpr const char* separators[] = {"", "", " ", " ", "  ", "|", ", ", "\\n", "\\t", ":", " \\n"};
+    static constexpr const char* flag_chars[] = {"-", "+", " ", "#", "0"};
+    static constexpr const char* radixes[] = {"d", "o", "x"};
+    static constexpr const char* one_byte[] = {"c", "_c", "_p", "_u"};
+    static constexpr const char* integers[] = {"d", "i", "o", "u", "x", "X", "x", "x"};
+    static constexpr const char* floats[] = {"e", "f", "g", "E", "G"};
+    static constexpr const char* two_byte_columns[] = {"%04x", "%04X", "%06o", "%05u"};
+    static constexpr const char* four_byte_columns[] = {"%08x", "%011o", "%010u"};
+    static constexpr const char* eight_byte_columns[] = {"%016x", "%022o"};
+    static constexpr int byte_counts[] = {1, 1, 1, 1, 2, 2, 4, 8, 3, 5};
+    static constexpr int iterations[] = {0, 1, 1, 2, 3, 4, 8, 16};
+
+    std::mt19937 rng_;
+    bool columns_ = false;             // this layout is made of columns only
+    std::map<int, std::string> used_;  // the last conversion made for a byte count
+};
+
+TEST(BlockProgram, RandomLayoutsOfSeveralFormatStrings) {
+    layout_generator gen(20261222);
+    for (int i = 0; i < 300; ++i) {
+        const layout_case lc = gen.next();
+        // Layouts that consume no bytes are not rendered block by block.
+        if (build(lc)->block_size == 0) continue;
+        for (int64_t start : starts) check_layout(lc, start);
+        if (HasFailure()) break;  // the first layout that differs is the one to look at
+    }
 }
 
 class BlockProgramCommaLocale : public CommaLocale {};

@@ -330,11 +330,14 @@ std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
                         last.bytes == f.bytes && last.base == f.base && last.upper == f.upper &&
                         last.address == f.address;
             if (last.table || f.table) same = last.table == f.table;
-            unsigned out_step = f.out - (last.out + (last.count - 1) * last.out_step);
-            unsigned in_step = f.in - (last.in + (last.count - 1) * last.in_step);
+            // Runs only go forward: a later format string starts again at
+            // the block's first byte, and its fields begin runs of their own.
+            const int64_t out_step = int64_t{f.out} - (last.out + int64_t{last.count - 1} * last.out_step);
+            const int64_t in_step = int64_t{f.in} - (last.in + int64_t{last.count - 1} * last.in_step);
+            same = same && out_step > 0 && in_step >= 0;
             if (same && (last.count == 1 || (out_step == last.out_step && in_step == last.in_step))) {
-                last.out_step = out_step;
-                last.in_step = in_step;
+                last.out_step = static_cast<unsigned>(out_step);
+                last.in_step = static_cast<unsigned>(in_step);
                 ++last.count;
                 continue;
             }

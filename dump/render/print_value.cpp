@@ -185,12 +185,13 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
     if (colored) std_out().write(COLOR_RESET, sizeof COLOR_RESET - 1);
 }
 
-std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit) {
+std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit, size_t max_len) {
     std::vector<std::string> outputs(256);
     print_unit scratch = unit;
     for (int b = 0; b < 256; ++b) {
         unsigned char byte = static_cast<unsigned char>(b);
         outputs[b] = std_out().capture([&] { print_value(ctl, scratch, &byte, 1, false); });
+        if (outputs[b].size() > max_len) return {};
     }
     return outputs;
 }

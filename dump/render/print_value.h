@@ -14,5 +14,7 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
 
 // What print_value prints for a one-byte unit, for each of the 256 byte
 // values: the tables of the fast path are made by the printer itself, so
-// they hold exactly what it prints, in the locale of the run.
-std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit);
+// they hold exactly what it prints, in the locale of the run. Empty when an
+// output is longer than max_len: a table pays only for short entries, and
+// no more than one long output is printed to find that out.
+std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit, size_t max_len);

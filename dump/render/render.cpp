@@ -35,6 +35,7 @@ void render_block(dump_ctl& ctl, const unsigned char* block) {
         int64_t pos = 0;
         for (format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
+            if (unit.print_units.empty()) continue;  // however often it is repeated
             for (int32_t left = unit.iterations; left > 0; --left) {
                 for (print_unit& pu : unit.print_units) {
                     if (ctl.end_address != 0 && ctl.cur_address >= ctl.end_address &&

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ namespace {
 // fixed 16- and 32-byte moves.
 constexpr size_t slack = 32;
 
+// The longest entry a byte table holds. Longer outputs (wide fields, long
+// literal text) are printed directly: a table of them would cost 256 times
+// the output it saves.
+constexpr size_t max_entry = 256;
+
 // The output of one piece (or of a whole group application) for each byte value.
 struct byte_table {
     size_t stride = 0;
@@ -30,6 +36,7 @@ struct byte_table {
     bool fixed = false;  // every entry has max_len bytes
     std::vector<char> data;  // 256 entries of `stride` bytes
     uint16_t len[256] = {};
+    static_assert(max_entry <= UINT16_MAX);
     const char* entry(unsigned char b) const { return data.data() + stride * b; }
 };
 
@@ -87,7 +94,7 @@ struct group {
 
 struct block_program::compiled {
     std::vector<std::vector<group>> formats;  // the groups of each format string
-    std::map<std::string, byte_table> unit_tables;
+    std::map<std::string, std::optional<byte_table>> unit_tables;  // none: too long for a table
     std::vector<std::unique_ptr<byte_table>> fused_tables;
 };
 
@@ -113,13 +120,17 @@ bool table_kind(const print_unit& pu) {
     return true;
 }
 
+// nullptr when the unit's outputs are too long for a table.
 const byte_table* unit_table(block_program::compiled& c, dump_ctl& ctl, const print_unit& pu) {
     std::string key = std::to_string(pu.kind) + ':' + pu.text;
     if (!pu.colors.empty()) key += ":colored:" + std::to_string(reinterpret_cast<uintptr_t>(&pu));
     auto found = c.unit_tables.find(key);
-    if (found != c.unit_tables.end()) return &found->second;
+    if (found != c.unit_tables.end()) return found->second ? &*found->second : nullptr;
 
-    return &c.unit_tables.emplace(key, make_table(print_each_byte(ctl, pu))).first->second;
+    std::vector<std::string> outputs = print_each_byte(ctl, pu, max_entry);
+    std::optional<byte_table>& t = c.unit_tables[key];
+    if (!outputs.empty()) t = make_table(outputs);
+    return t ? &*t : nullptr;
 }
 
 // An integer conversion that prints plain digits, zero-filled to a
@@ -197,8 +208,9 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
     }
     if (!in_bounds) return p;
     if (table_kind(pu)) {
-        p.op = PIECE_TABLE;
         p.table = unit_table(c, ctl, pu);
+        if (!p.table) return p;
+        p.op = PIECE_TABLE;
         p.max_len = p.table->max_len;
         return p;
     }
@@ -238,6 +250,9 @@ void fuse(block_program::compiled& c, group& g) {
         data = &p;
     }
     if (!data) return;
+    size_t len = 0;
+    for (const piece& p : g.pieces) len += p.max_len;
+    if (len > max_entry) return;
     std::vector<std::string> outputs(256);
     for (int b = 0; b < 256; ++b) {
         for (const piece& p : g.pieces) {
@@ -311,6 +326,9 @@ void block_program::compile(dump_ctl& ctl) {
         int64_t pos = 0;
         for (format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
+            // A group that prints nothing is not applied at all, however
+            // often it is repeated.
+            if (unit.print_units.empty()) continue;
             group& g = groups.emplace_back();
             g.iterations = unit.iterations;
             for (const print_unit& pu : unit.print_units) g.bytes_per_application += pu.byte_count;

@@ -232,9 +232,9 @@ private:
         std::string key = std::to_string(pu.kind) + ':' + pu.text;
         auto known = table_of.find(key);
         if (known == table_of.end()) {
-            std::vector<std::string> outputs = print_each_byte(ctl_, pu);
-            size_t width = outputs[0].size();
-            bool same_width = width > 0 && width <= 8;
+            std::vector<std::string> outputs = print_each_byte(ctl_, pu, 8);
+            size_t width = outputs.empty() ? 0 : outputs[0].size();
+            bool same_width = width > 0;
             for (const std::string& o : outputs) same_width &= o.size() == width;
             std::vector<char> t;
             if (same_width) {

@@ -228,13 +228,30 @@ TEST_F(Reader, StandardInput) {
         EXPECT_EQ(r.cur_address, 100);
     }
     {
-        // A read error on standard input names it and ends that input.
+        // A read error on standard input names it, ends that input and
+        // fails the run.
         stdin_from in(open(dir_.root().c_str(), O_RDONLY));
         dump_ctl ctl = ctl_with(8);
         run_result r = run(ctl, {});
         EXPECT_TRUE(r.blocks.empty());
         EXPECT_EQ(r.err, prog() + ": stdin: Is a directory\n");
-        EXPECT_EQ(r.exit_status, 0);
+        EXPECT_EQ(r.exit_status, 1);
+    }
+    {
+        // A non-blocking standard input with nothing to give yet: a read
+        // error like any other, not the end of the data.
+        int p[2];
+        ASSERT_EQ(pipe(p), 0);
+        ASSERT_EQ(write(p[1], "0123", 4), 4);
+        fcntl(p[0], F_SETFL, fcntl(p[0], F_GETFL) | O_NONBLOCK);
+        stdin_from in(p[0]);
+        dump_ctl ctl = ctl_with(8);
+        run_result r = run(ctl, {});
+        close(p[1]);
+        std::vector<block_seen> want = {{0, "0123" + zeros(4)}};
+        EXPECT_EQ(r.blocks, want);
+        EXPECT_EQ(r.err, prog() + ": stdin: Resource temporarily unavailable\n");
+        EXPECT_EQ(r.exit_status, 1);
     }
 }
 
@@ -269,7 +286,7 @@ TEST_F(Reader, FilesThatCannotBeRead) {
              ": No such file or directory\n" + prog() + ": all input file arguments failed\n",
          1},
         {"a directory opens but cannot be read", {a, dir, b}, {{0, "01234567"}},
-         prog() + ": " + dir + ": Is a directory\n", 0},
+         prog() + ": " + dir + ": Is a directory\n", 1},
         {"missing last", {a, b, missing}, {{0, "01234567"}},
          prog() + ": " + missing + ": No such file or directory\n", 1},
     };

@@ -135,8 +135,14 @@ bool block_reader::fill() {
             n = read(fd_, data_ + end_, want);
         } while (n < 0 && errno == EINTR);
         if (n <= 0) {
-            // A read error ends that input just like its end.
-            if (n < 0) warn("%s", name_);
+            // A read error ends that input just like its end, and the run
+            // goes on with the next; but what could not be read makes the
+            // run a failure. A non-blocking input with nothing to give is
+            // such an error too.
+            if (n < 0) {
+                warn("%s", name_);
+                ctl_.exit_status = 1;
+            }
             exhausted_ = true;
             continue;
         }

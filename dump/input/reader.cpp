@@ -19,6 +19,15 @@ namespace {
 // Bytes asked for in one read when the block is smaller than this.
 constexpr size_t chunk_size = size_t{1} << 16;
 
+// The largest input offset. A block is handed out only when the offset
+// just past it is representable, so that no offset, end offset or walk
+// through a block wraps; input that reaches further is refused.
+constexpr int64_t max_offset = INT64_MAX;
+
+[[noreturn]] void beyond_max_offset(int64_t block_address) {
+    errx(EXIT_FAILURE, _("input at offset %lld and beyond cannot be shown"), static_cast<long long>(block_address));
+}
+
 // Blocks of the common 16 bytes compare without a call.
 inline bool same_block(const unsigned char* a, const unsigned char* b, size_t size) {
     return size == 16 ? std::memcmp(a, b, 16) == 0 : std::memcmp(a, b, size) == 0;
@@ -120,7 +129,7 @@ void block_reader::compact() {
 bool block_reader::fill() {
     const size_t bs = static_cast<size_t>(ctl_.block_size);
     while (end_ - pos_ < bs) {
-        if (ctl_.length_limit == 0) return false;
+        if (ctl_.length_limit == 0 || beyond_max_) return false;
         if (exhausted_ && !next_input()) return false;
         if (fd_ < 0) {
             warnx("%s", _("all input file arguments failed"));
@@ -130,10 +139,21 @@ bool block_reader::fill() {
         size_t want = cap_ - end_;
         if (ctl_.length_limit > 0 && static_cast<uint64_t>(ctl_.length_limit) < want)
             want = static_cast<size_t>(ctl_.length_limit);
+        // Bytes that still lie below the largest offset (cur_address is the
+        // offset of data_[pos_]), and one more to tell whether the input
+        // goes on past it.
+        const uint64_t room = static_cast<uint64_t>(max_offset - ctl_.cur_address) - (end_ - pos_);
+        if (room < want) want = static_cast<size_t>(room) + 1;
         ssize_t n;
         do {
             n = read(fd_, data_ + end_, want);
         } while (n < 0 && errno == EINTR);
+        if (n > 0 && static_cast<uint64_t>(n) > room) {
+            // That one byte is not kept; the blocks before it are shown.
+            end_ += static_cast<size_t>(n) - 1;
+            beyond_max_ = true;
+            continue;
+        }
         if (n <= 0) {
             // A read error ends that input just like its end, and the run
             // goes on with the next; but what could not be read makes the
@@ -188,6 +208,7 @@ const unsigned char* block_reader::read_block() {
     for (;;) {
         if (!fill()) {
             size_t have = end_ - pos_;
+            if (beyond_max_ || (have != 0 && ctl_.cur_address > max_offset - bs)) beyond_max_offset(ctl_.cur_address);
             if (have == 0) {
                 finish();
                 return nullptr;

@@ -39,6 +39,7 @@ private:
     bool exhausted_ = true;   // the current input is used up (or none is open)
     bool started_ = false;    // the first block was asked for
     bool ended_ = false;      // the end was reported; buffers are gone
+    bool beyond_max_ = false;  // the input goes on past the largest offset
     int fd_;                  // the input stream; -1 after a failed open
     bool owned_ = false;      // fd_ was opened here
     const char* name_ = "stdin";

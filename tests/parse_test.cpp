@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dump/format/parse.h"
+#include "lib/alloc.h"
 
 namespace {
 
@@ -233,6 +234,18 @@ TEST_F(FormatFile, BadLastLineWithoutLineFeed) {
             add_format_file(ctl, path_.c_str());
         },
         ::testing::ExitedWithCode(1), "^[^:]+: bad format \\{4\"a\"\\}\n$");
+}
+
+// Not the end of the file: the run ends as for any memory that cannot be had.
+TEST_F(FormatFile, LineTooLongToHoldIsFatal) {
+    write("\"a\"\n16/1 \"%02x\"" + std::string(20000, ' ') + "\n\"b\"\n");
+    EXPECT_EXIT(
+        {
+            dump_ctl ctl;
+            alloc_fail_above(8192);
+            add_format_file(ctl, path_.c_str());
+        },
+        ::testing::ExitedWithCode(1), "^[^:]+: cannot allocate [0-9]+ bytes: Cannot allocate memory\n$");
 }
 
 TEST(FormatFileDeathTest, MissingFile) {

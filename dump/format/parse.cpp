@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "lib/messages.h"
 
@@ -63,6 +64,18 @@ std::string translate_escapes(const char* begin, const char* end) {
     return text;
 }
 
+// The next line, its line feed included; false at the end of the file (or
+// at a read error) when nothing was read.
+bool read_line(FILE* file, std::string& line) {
+    line.clear();
+    int c;
+    while ((c = getc_unlocked(file)) != EOF) {
+        line += static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    return !line.empty();
+}
+
 }  // namespace
 
 void add_format(dump_ctl& ctl, const char* format) {
@@ -110,14 +123,14 @@ void add_format_file(dump_ctl& ctl, const char* path) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "r"), std::fclose);
     if (!file) err(EXIT_FAILURE, _("can't read %s"), path);
 
-    char* raw = nullptr;
-    size_t capacity = 0;
     // A read error ends the file like its end does; what was read stays.
-    while (getline(&raw, &capacity, file.get()) != -1) {
+    // A line too long to hold is no end: growing the line fails like any
+    // allocation.
+    std::string raw;
+    while (read_line(file.get(), raw)) {
         // The line's text ends at its line feed or at a NUL inside it.
-        const char* line = skip_space(raw);
+        const char* line = skip_space(raw.c_str());
         if (*line == '\0' || *line == '#') continue;
         add_format(ctl, line);
     }
-    std::free(raw);
 }

@@ -40,14 +40,27 @@ enum squeeze : int {
 
 constexpr size_t NO_POS = std::string::npos;
 
+// A rule covers `range` bytes from `offset`. A range wider than the print
+// unit's byte count n stands for its consecutive pieces of n bytes (the last
+// one shorter), each tested on its own as if it were a rule of its own: the
+// last piece first, then the others in increasing offset (see rule_windows
+// in color_match.h). One rule per range keeps the model in proportion to
+// the format text.
 struct color_rule {
     const char* sequence = nullptr;  // static, from the color-name table
     int64_t offset = -1;             // absolute input offset; -1: wherever the unit stands
-    int32_t range = 0;               // bytes tested
+    int32_t range = 0;               // bytes covered from offset
     int32_t value = -1;              // -1: no numeric value
-    std::optional<std::string> string;
+    std::optional<std::string> string;  // as long as the range's last piece
     bool inverted = false;
 };
+
+// Bytes in the last piece of a range cut into pieces of byte_count bytes
+// (a unit of no bytes does not cut it).
+inline int32_t last_piece_length(int32_t range, int32_t byte_count) {
+    if (byte_count <= 0 || range <= byte_count) return range;
+    return range - (range - 1) / byte_count * byte_count;
+}
 
 struct print_unit {
     uint32_t kind = 0;

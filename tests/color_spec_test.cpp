@@ -97,20 +97,16 @@ TEST_F(ColorsOn, RuleFields) {
         {"%02x_L[red@-0]", 1, {{RED, 0, 1, -1, nullptr, false}}},
         {"%02x_L[red@4294967295]", 1, {{RED, 4294967295LL, 1, -1, nullptr, false}}},
         {"%02x_L[blue@]", 1, {{BLUE, 0, 1, -1, nullptr, false}}},
-        // A split range: the rule keeps the last piece, the copies follow
-        // in increasing offset.
-        {"%02x_L[red:0x41@0-3]", 1,
-         {{RED, 3, 1, 0x41, nullptr, false},
-          {RED, 0, 1, 0x41, nullptr, false},
-          {RED, 1, 1, 0x41, nullptr, false},
-          {RED, 2, 1, 0x41, nullptr, false}}},
-        {"%_p_L[!red:A@0-2,green]", 1,
-         {{RED, 2, 1, -1, "A", true},
-          {RED, 0, 1, -1, "A", true},
-          {RED, 1, 1, -1, "A", true},
-          {GREEN, -1, 1, -1, nullptr, false}}},
-        {"%08x_L[red@0-9]", 4, {{RED, 8, 2, -1, nullptr, false}, {RED, 0, 4, -1, nullptr, false}, {RED, 4, 4, -1, nullptr, false}}},
+        // A range wider than the value stays one rule, however wide.
+        {"%02x_L[red:0x41@0-3]", 1, {{RED, 0, 4, 0x41, nullptr, false}}},
+        {"%_p_L[!red:A@0-2,green]", 1, {{RED, 0, 3, -1, "A", true}, {GREEN, -1, 1, -1, nullptr, false}}},
+        {"%08x_L[red@0-9]", 4, {{RED, 0, 10, -1, nullptr, false}}},
         {"%08x_L[red@0-3]", 4, {{RED, 0, 4, -1, nullptr, false}}},
+        {"%02x_L[red@1-10000000]", 1, {{RED, 1, 10000000, -1, nullptr, false}}},
+        {"%02x_L[red@0-2147483646]", 1, {{RED, 0, 2147483647, -1, nullptr, false}}},
+        // the string is as long as the range's last piece
+        {"%2_p_L[red:AB@0-5]", 2, {{RED, 0, 6, -1, "AB", false}}},
+        {"%2_p_L[red:A@0-4]", 2, {{RED, 0, 5, -1, "A", false}}},
         // Bytes between _L and the first '[' are passed over.
         {"%02x_Lxy[red]", 1, {{RED, -1, 1, -1, nullptr, false}}},
     };
@@ -291,6 +287,57 @@ TEST(ColorMatch, EndOfDataLineHasNoBytes) {
     };
     for (const row& r : table)
         EXPECT_EQ(color_rules_match(r.kind, {r.rule}, nullptr, r.n, 20), r.expected) << r.what;
+}
+
+// A range wider than the value means what its rules cut into pieces of
+// the value's bytes would mean: while the range is longer than n, a copy of
+// n bytes at its start goes to the tail of the list and the rule's start
+// moves on by n. The one rule must give the first matching rule's color for
+// every value, with the same bytes compared.
+std::vector<color_rule> split_into_pieces(const std::vector<color_rule>& rules, int32_t n) {
+    std::vector<color_rule> pieces;
+    for (color_rule r : rules) {
+        const size_t at = pieces.size();
+        pieces.push_back(r);
+        if (n <= 0 || r.offset < 0) continue;
+        while (pieces[at].range > n) {
+            color_rule copy = pieces[at];
+            copy.range = n;
+            pieces.push_back(copy);
+            pieces[at].offset += n;
+            pieces[at].range -= n;
+        }
+    }
+    return pieces;
+}
+
+TEST(ColorMatch, OneRulePerRangeMatchesItsPieces) {
+    struct row {
+        uint32_t kind;
+        int32_t n;
+        std::vector<color_rule> rules;
+    };
+    const row table[] = {
+        {PRINT_UNSIGNED, 1, {rule(RED, 3, 5, 0x41), rule(GREEN, 0, 16)}},
+        {PRINT_UNSIGNED, 2, {rule(RED, 3, 7, 0x4141), rule(BLUE, 1, 9, 0, nullptr, true), rule(GREEN, -1, 2)}},
+        {PRINT_UNSIGNED, 4, {rule(RED, 2, 10, 0x41), rule(GREEN, 5, 4, 0x41414141), rule(BLUE, 0, 13)}},
+        {PRINT_UNSIGNED, 4, {rule(RED, 4, 0), rule(GREEN, 6, 1, 0x41, nullptr, true)}},
+        {PRINT_UNSIGNED, 8, {rule(RED, 1, 17, 0x41), rule(GREEN, 3, 8)}},
+        {PRINT_PRINTABLE, 1, {rule(RED, 2, 6, -1, "A"), rule(GREEN, 0, 3, -1, "B", true)}},
+        {PRINT_STRING, 3, {rule(RED, 1, 8, -1, "AA"), rule(BLUE, 0, 7, -1, "A", true)}},
+        {PRINT_ADDRESS, 0, {rule(RED, 4, 8), rule(GREEN, 8, 0), rule(BLUE, -1, 0, 12)}},
+    };
+    // Bytes with runs of 'A' and others, so that tests both hold and fail.
+    const std::string data = "AAAAxAAAAAAB\0AAAAAAAAAAAAAAxAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    for (const row& r : table) {
+        const std::vector<color_rule> pieces = split_into_pieces(r.rules, r.n);
+        for (int64_t a = 0; a + r.n <= static_cast<int64_t>(data.size()); ++a) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(data.data() + a);
+            for (const unsigned char* b : {bytes, static_cast<const unsigned char*>(nullptr)})
+                EXPECT_EQ(color_rules_match(r.kind, r.rules, b, r.n, a), color_rules_match(r.kind, pieces, b, r.n, a))
+                    << "kind " << r.kind << ", n " << r.n << ", address " << a << (b ? "" : ", no bytes");
+        }
+    }
 }
 
 // Parsing and matching agree on a split range.

@@ -36,9 +36,7 @@ public:
     // False when a color name is unknown: then the specifier colors nothing.
     bool parse(std::vector<color_rule>& rules) {
         while (pos_ < text_.size()) {
-            rules.push_back(color_rule{});
-            size_t cur = rules.size() - 1;
-            if (!parse_unit(rules, cur)) return false;
+            if (!parse_unit(rules.emplace_back())) return false;
             if (pos_ == text_.size()) break;
             if (text_[pos_] != ',') bad_format();
             ++pos_;
@@ -51,8 +49,7 @@ private:
 
     bool at(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
 
-    bool parse_unit(std::vector<color_rule>& rules, size_t cur) {
-        color_rule& rule = rules[cur];
+    bool parse_unit(color_rule& rule) {
         rule.range = n_;
         if (at('!')) {
             rule.inverted = true;
@@ -81,27 +78,13 @@ private:
                 // The range must fit the rule's signed 32-bit field.
                 if (range < 0 || range > std::numeric_limits<int32_t>::max()) bad_byte_count();
                 rule.range = static_cast<int32_t>(range);
-                split(rules, cur);
             }
         }
-        const color_rule& last = rules[cur];
-        if (last.string && last.string->size() != static_cast<size_t>(last.range)) bad_byte_count();
+        // A range wider than the value is tested in pieces of the value's
+        // bytes; the string is compared with the last piece.
+        if (rule.string && rule.string->size() != static_cast<size_t>(last_piece_length(rule.range, n_)))
+            bad_byte_count();
         return true;
-    }
-
-    // Pieces of at most one value's bytes, so that each can match one
-    // printed value. The rule keeps the last piece; the others follow it in
-    // increasing offset. A value of no bytes (an offset column) cannot be
-    // cut: the rule stays whole.
-    void split(std::vector<color_rule>& rules, size_t cur) const {
-        if (n_ <= 0) return;
-        while (rules[cur].range > n_) {
-            color_rule piece = rules[cur];
-            piece.range = n_;
-            rules.push_back(std::move(piece));
-            rules[cur].offset += n_;
-            rules[cur].range -= n_;
-        }
     }
 
     // 0x/0X and hexadecimal digits, else octal digits from the leading 0.

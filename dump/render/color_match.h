@@ -6,6 +6,18 @@
 
 #include "dump/format_model.h"
 
+// The bytes of a unit at `address` (byte_count bytes) that a rule tests:
+// where they start in the input and how many. A rule wider than the unit
+// tests at most two pieces of its range there, in this order: its last
+// piece, when that lies inside the unit, and the whole-unit piece that
+// starts where the unit does.
+struct rule_window {
+    int64_t start;
+    int32_t length;
+};
+// How many windows (0, 1 or 2) were written to out.
+int rule_windows(const color_rule& rule, int64_t address, int32_t byte_count, rule_window (&out)[2]);
+
 // The sequence of the first rule that matches the unit printed at
 // cur_address over byte_count bytes, or nullptr. bytes may be nullptr (the
 // end-of-data line): then only rules that compare no bytes can match.

@@ -363,6 +363,18 @@ TEST(RewriteDeathTest, ExactMessages) {
         // for one conversion: byte count, then color specifier, then multiple conversions
         {{"1/3 \"%x_L\""}, bad_count + "x"},
         {{"1/1 \"%c%c_L\""}, bad_conv + "_L"},
+        // what the C library would read otherwise than written, or refuse
+        {{"1/4 \"%1.2.3x\""}, "bad conversion specification %1\\.2\\.3x"},
+        {{"1/4 \"%5-3x\""}, "bad conversion specification %5-3x"},
+        {{"1/1 \"%2 _p\""}, "bad conversion specification %2 _p"},
+        {{"1/8 \"%.3.e\""}, "bad conversion specification %\\.3\\.e"},
+        {{"\"abc%99999999999d|\""}, "width or precision too large in %99999999999d"},
+        {{"\"%2147483648x\""}, "width or precision too large in %2147483648x"},
+        {{"\"%.2147483648x\""}, "width or precision too large in %\\.2147483648x"},
+        {{"\"%-02147483648_ad\""}, "width or precision too large in %-02147483648_ad"},
+        {{"1/4 \"%.2147483648e\""}, "width or precision too large in %\\.2147483648e"},
+        // the literal text and the width together must fit what one print can write
+        {{"\"abc%2147483645c\""}, "width or precision too large in %2147483645c"},
         // the first error met in text order wins
         {{"\"%5s\" \"%q\""}, "%s requires a precision or a byte count"},
         {{"\"%x\"", "\"%q\"", "1/3 \"%x\""}, bad_conv + "q"},
@@ -401,6 +413,20 @@ TEST(RewriteDeathTest, AllocationMessages) {
             },
             ::testing::ExitedWithCode(1), "^[^:]+: " + c.message_regex + "\n$")
             << c.formats.back().substr(0, 10);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest width and precision one print can write are kept as written.
+TEST(Rewrite, LargestWidthsAndPrecisionsStay) {
+    for (std::string text : {"%2147483647x", "%.2147483647x", "abc%2147483644c", "%-0 +#2147483647.2147483647d",
+                                    "%00000000000000000000005x", "%.00000000000000000002147483647x"}) {
+        dump_ctl ctl = rewritten({"\"" + text + "\""});
+        const print_unit& pu = ctl.format_specs[0].units[0].print_units[0];
+        EXPECT_EQ(pu.text.substr(0, pu.conv_pos), text.substr(0, text.size() - 1)) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 // printf-style pieces of literal text and at most one conversion each.
 #include "dump/format/rewrite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <limits>
@@ -142,6 +143,34 @@ conversion classify(format_unit& unit, const conversion_scan& scan, dump_ctl& ct
     return conv;
 }
 
+// What stands between the '%' and the conversion character must be what
+// the C library reads as flags, a width and a precision, each below 2^31
+// (the library refuses larger ones and prints nothing), with room for the
+// literal text before it: anything else would reach printf as something
+// other than what was written.
+void check_flags_width_precision(const std::string& text, size_t p, size_t percent, const conversion& conv,
+                                 size_t conv_at) {
+    size_t i = percent + 1;
+    while (i < conv_at && in_set(text[i], "#-+ 0")) ++i;
+    auto number = [&] {
+        uint64_t value = 0;
+        for (; i < conv_at && is_decimal_digit(text[i]); ++i)
+            value = std::min<uint64_t>(value * 10 + static_cast<unsigned>(text[i] - '0'), uint64_t{1} << 31);
+        return value;
+    };
+    const uint64_t width = number();
+    uint64_t precision = 0;
+    if (i < conv_at && text[i] == '.') {
+        ++i;
+        precision = number();
+    }
+    const std::string name = text.substr(percent + 1, conv.end - percent - 1);
+    if (i != conv_at) errx(EXIT_FAILURE, _("bad conversion specification %%%s"), name.c_str());
+    constexpr uint64_t limit = std::numeric_limits<int32_t>::max();
+    if (width > limit - (percent - p) || precision > limit)
+        errx(EXIT_FAILURE, _("width or precision too large in %%%s"), name.c_str());
+}
+
 // Splits the unit's text into print units; returns the unit's bytes per
 // application, exact even where the stored byte_count has to saturate.
 int64_t rewrite_unit(dump_ctl& ctl, format_unit& unit) {
@@ -160,6 +189,7 @@ int64_t rewrite_unit(dump_ctl& ctl, format_unit& unit) {
         }
         const conversion_scan scan = scan_conversion(text, percent + 1, unit.byte_count != 0);
         conversion conv = classify(unit, scan, ctl);
+        check_flags_width_precision(text, p, percent, conv, scan.conv);
         piece.kind = conv.kind;
         piece.byte_count = conv.byte_count;
 

@@ -371,7 +371,15 @@ TEST_F(ColorConfigScan, UserDirectoryChoiceAndFallback) {
 }
 
 TEST_F(ColorConfigScan, ForbiddenUserDirectoryFallsBack) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions are not enforced for root";
+    if (geteuid() == 0) {
+        // Permissions are not enforced for root: this test runs again, alone,
+        // in this same program under an unprivileged user id.
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+        const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + self +
+                                "' --gtest_filter=ColorConfigScan.ForbiddenUserDirectoryFallsBack >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return;
+    }
     tree.mkdir("cfg");
     tree.mkdir("cfg/terminal-colors.d");
     chmod(tree.path("cfg/terminal-colors.d").c_str(), 0);

@@ -94,6 +94,7 @@ TEST_F(ColorsOn, RuleFields) {
         {"%3_p_L[red:ab@]", 3, {{RED, -1, 3, -1, "ab@", false}}},
         {"%4_p_L[red:a@b@]", 4, {{RED, -1, 4, -1, "a@b@", false}}},
         {"%02x_L[red@5-5]", 1, {{RED, 5, 1, -1, nullptr, false}}},
+        {"%02x_L[red@5-4]", 1, {{RED, 5, 0, -1, nullptr, false}}},
         {"%02x_L[red@-0]", 1, {{RED, 0, 1, -1, nullptr, false}}},
         {"%02x_L[red@4294967295]", 1, {{RED, 4294967295LL, 1, -1, nullptr, false}}},
         {"%02x_L[blue@]", 1, {{BLUE, 0, 1, -1, nullptr, false}}},

@@ -35,6 +35,11 @@ TEST(SizeArg, Values) {
         {"\t\n12", 12},
         {"+12", 12},
         {"18446744073709551615", UINT64_MAX},
+        {"0xffffffffffffffff", UINT64_MAX},
+        // one unit below 2^64
+        {"18014398509481983K", 18446744073709550592u},
+        {"16383P", 18445618173802708992u},
+        {"18446744073709551KB", 18446744073709551000u},
         {"1K", 1024},
         {"1k", 1024},
         {"1KiB", 1024},
@@ -102,6 +107,11 @@ TEST(SizeArgDeathTest, Refused) {
         {"16E", ERANGE},
         {"1Z", ERANGE},
         {"18446744073709551616", ERANGE},
+        {"0x10000000000000000", ERANGE},
+        // 2^64 itself in units
+        {"18014398509481984K", ERANGE},
+        {"16384P", ERANGE},
+        {"18446744073709552KB", ERANGE},
         {"99999999999999999999K", ERANGE},
         {"0.5Y", ERANGE},
         // The fraction's additions pass 2^64-1.

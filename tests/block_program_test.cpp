@@ -635,6 +635,14 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
           "\"%_ad \" 16/1 \"%_u\" \"\\n\"", "\"  \" 8/2 \"%-6d\" \"\\n\""}},
         {{"4/1 \"%02x \" 4/1 \"%_p\" \"|\" 2/4 \"%08x \" \"\\n\""}},
         {{"\"%08.8_ax \" 1 \"%c\" 15/1 \"%02x\" \"\\n\"", "16/1 \"%_c\" \"\\n\""}},
+        // evenly spaced identical conversions with differing separators
+        // between them: a separator may not stand for the others
+        {{"\"%02x \" \"%02x,\" \"%02x \" \"%02x;\" \"\\n\""}},
+        {{"\"%03o \" \"%03o|\" \"%03o \" \"%03o \" \"\\n\""}},
+        {{"\"%3_c \" \"%3_c:\" \"%3_c \" \"%3_c \" \"\\n\""}},
+        {{"\"%07o \" \"%07o \" \"%07o-\" \"%07o \" \"\\n\""}},
+        {{"\"%04x \" \"%04x \" \"%04x\\t\"", "\"%04x|\" \"%04x \" \"\\n\""}},
+        {{"2/1 \"%02x  \" 2/1 \"%02x |\" \"\\n\""}},
         // trailing blanks left out on a group's last application
         {{"4/1 \"%02x  \""}},
         {{"\"%_ax \" 4/1 \"%02x  \" \"|\\n\""}},

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -297,6 +299,85 @@ TEST_F(Reader, FilesThatCannotBeRead) {
         EXPECT_EQ(r.blocks, c.blocks);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.exit_status, c.status);
+    }
+}
+
+// The reader takes input in chunks of 64 KiB: last blocks that end just
+// before, at and just after such an edge, for block sizes that do and do
+// not divide it, from a file and from a pipe (which hands over less at a
+// time), after a skip or none.
+TEST_F(Reader, LastBlocksAroundTheBufferEdges) {
+    std::string data(3 * 65536 + 7, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 % 251 + 1);
+    const std::string f = file("data", data);
+    const int64_t sizes[] = {3, 1000, 4096, 4097, 65535, 65536, 65537};
+    const int64_t lengths[] = {65535, 65536, 65537, 131071, 131072, 131073, 196607};
+    for (int64_t bs : sizes)
+        for (int64_t length : lengths)
+            for (int64_t skip : {0, 1, 4095}) {
+                for (bool from_pipe : {false, true}) {
+                    if (from_pipe && skip != 0) continue;  // a pipe cannot be positioned
+                    SCOPED_TRACE("block " + std::to_string(bs) + ", length " + std::to_string(length) + ", skip " +
+                                 std::to_string(skip) + (from_pipe ? ", pipe" : ", file"));
+                    dump_ctl ctl = ctl_with(bs, from_pipe ? 0 : skip, length);
+                    ctl.squeeze_state = SQUEEZE_OFF;
+                    run_result r;
+                    const std::string shown = data.substr(static_cast<size_t>(from_pipe ? 0 : skip),
+                                                          static_cast<size_t>(length));
+                    if (from_pipe) {
+                        // A writer that hands the data over in pieces.
+                        int p[2];
+                        ASSERT_EQ(pipe(p), 0);
+                        std::thread writer([&] {
+                            for (size_t at = 0; at < shown.size(); at += 30000)
+                                if (write(p[1], shown.data() + at, std::min<size_t>(30000, shown.size() - at)) < 0)
+                                    break;
+                            close(p[1]);
+                        });
+                        {
+                            stdin_from in(p[0]);
+                            r = run(ctl, {});
+                        }
+                        writer.join();
+                    } else {
+                        r = run(ctl, {f});
+                    }
+                    const int64_t base = from_pipe ? 0 : skip;
+                    const int64_t got = static_cast<int64_t>(shown.size());  // the file may end first
+                    const size_t count = static_cast<size_t>((got + bs - 1) / bs);
+                    ASSERT_EQ(r.blocks.size(), count);
+                    std::string joined;
+                    for (size_t k = 0; k < count; ++k) {
+                        ASSERT_EQ(r.blocks[k].address, base + static_cast<int64_t>(k) * bs) << "block " << k;
+                        joined += r.blocks[k].bytes;
+                    }
+                    EXPECT_TRUE(joined == shown + zeros(count * static_cast<size_t>(bs) - shown.size()));
+                    EXPECT_EQ(r.end_address, got % bs ? base + got : 0);
+                    EXPECT_EQ(r.err, "");
+                }
+            }
+}
+
+// Standard input may come already read partway, as after another reader of
+// the same open file: a skip counts from the start of the file, and without
+// one the display starts where the file stands, at offset 0.
+TEST_F(Reader, StandardInputReadPartwayBefore) {
+    const std::string f = file("data", "0123456789abcdef");
+    for (int64_t skip : {0, 3, 12}) {
+        SCOPED_TRACE("skip " + std::to_string(skip));
+        int fd = open(f.c_str(), O_RDONLY);
+        ASSERT_EQ(lseek(fd, 5, SEEK_SET), 5);
+        stdin_from in(fd);
+        dump_ctl ctl = ctl_with(8, skip);
+        run_result r = run(ctl, {});
+        const std::string rest = skip ? std::string("0123456789abcdef").substr(static_cast<size_t>(skip))
+                                      : std::string("56789abcdef");
+        std::vector<block_seen> want;
+        for (size_t at = 0; at < rest.size(); at += 8) {
+            std::string b = rest.substr(at, 8);
+            want.push_back({skip + static_cast<int64_t>(at), b + zeros(8 - b.size())});
+        }
+        EXPECT_EQ(r.blocks, want);
     }
 }
 

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The writer over standard output: formatted output that ends just before,
+// exactly at or just past the end of its buffer arrives whole and in order.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "lib/output.h"
+
+namespace {
+
+// What f writes on standard output, taken from the file descriptor.
+std::string written(const std::function<void()>& f) {
+    std_out().flush();
+    std::FILE* tmp = std::tmpfile();
+    if (!tmp) throw std::runtime_error("no temporary file");
+    const int saved = dup(STDOUT_FILENO);
+    dup2(fileno(tmp), STDOUT_FILENO);
+    f();
+    std_out().flush();
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::string out;
+    std::rewind(tmp);
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;) out.append(buf, n);
+    std::fclose(tmp);
+    return out;
+}
+
+struct formatted {
+    const char* what;
+    std::function<void()> print;
+    std::string text;
+};
+
+TEST(Output, FormattedOutputAtTheEndOfTheBuffer) {
+    const std::vector<formatted> cases = {
+        {"float", [] { std_out().printf("%e", 1.5); }, "1.500000e+00"},
+        {"string with precision", [] { std_out().printf("%.3s|", "abcdef"); }, "abc|"},
+        {"padding of an empty string", [] { std_out().printf("%7s", ""); }, "       "},
+        {"single character", [] { std_out().printf("%c", 'A'); }, "A"},
+        {"wide field", [] { std_out().printf("%300d", 5); }, std::string(299, ' ') + "5"},
+    };
+    const size_t capacity = output_buffer::capacity;
+    for (const formatted& c : cases)
+        for (size_t room : {c.text.size() + 1, c.text.size(), c.text.size() - 1, size_t{1}, size_t{0}}) {
+            // Bytes before the print, so that `room` bytes of the buffer are
+            // left for it (the buffer starts empty after a flush).
+            const std::string before(capacity - room, 'x');
+            const std::string got = written([&] {
+                std_out().write(before);
+                c.print();
+                std_out().write("|end");
+            });
+            EXPECT_TRUE(got == before + c.text + "|end") << c.what << ", room " << room << ": " << got.size()
+                                                         << " bytes, ends with " << got.substr(got.size() - 40);
+        }
+}
+
+}  // namespace

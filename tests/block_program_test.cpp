@@ -746,7 +746,13 @@ private:
         }
     }
 
-    std::string address() { return "%" + flags_and_width(true) + "_a" + one_of(radixes); }
+    std::string address() {
+        std::string s = "%";
+        s += flags_and_width(true);
+        s += "_a";
+        s += one_of(radixes);
+        return s;
+    }
 
     // Layouts repeat their conversions, within a string and across strings
     // (the same value column in several places): the renderers must keep

@@ -373,8 +373,14 @@ TEST(RewriteDeathTest, ExactMessages) {
         {{"\"%.2147483648x\""}, "width or precision too large in %\\.2147483648x"},
         {{"\"%-02147483648_ad\""}, "width or precision too large in %-02147483648_ad"},
         {{"1/4 \"%.2147483648e\""}, "width or precision too large in %\\.2147483648e"},
-        // the literal text and the width together must fit what one print can write
-        {{"\"abc%2147483645c\""}, "width or precision too large in %2147483645c"},
+        // the literal text, the width and a number's precision must fit
+        // what one print can write, with room for signs and exponents
+        {{"\"abc%2147483133c\""}, "width or precision too large in %2147483133c"},
+        {{"\"%2147483136x\""}, "width or precision too large in %2147483136x"},
+        {{"\"ab%.2147483134d\""}, "width or precision too large in %\\.2147483134d"},
+        {{"\"%.2147483136_ax\""}, "width or precision too large in %\\.2147483136_ax"},
+        {{"1/8 \"%.2147483136f\""}, "width or precision too large in %\\.2147483136f"},
+        {{"\"%.2147483648_c\""}, "width or precision too large in %\\.2147483648_c"},
         // the first error met in text order wins
         {{"\"%5s\" \"%q\""}, "%s requires a precision or a byte count"},
         {{"\"%x\"", "\"%q\"", "1/3 \"%x\""}, bad_conv + "q"},
@@ -420,13 +426,25 @@ TEST(RewriteDeathTest, AllocationMessages) {
 
 namespace {
 
-// The largest width and precision one print can write are kept as written.
+// The largest widths and precisions one print can write are kept as written.
 TEST(Rewrite, LargestWidthsAndPrecisionsStay) {
-    for (std::string text : {"%2147483647x", "%.2147483647x", "abc%2147483644c", "%-0 +#2147483647.2147483647d",
-                                    "%00000000000000000000005x", "%.00000000000000000002147483647x"}) {
-        dump_ctl ctl = rewritten({"\"" + text + "\""});
+    const struct {
+        const char* text;
+        const char* kept;  // the piece's text before its replacement characters
+    } cases[] = {
+        {"%2147483135x", "%2147483135"},
+        {"%.2147483135x", "%.2147483135"},
+        {"abc%2147483132c", "abc%2147483132"},
+        {"%-0 +#2147483135.2147483135d", "%-0 +#2147483135.2147483135"},
+        {"%.2147483647s", "%.2147483647"},
+        {"%.2147483647_c", "%.2147483647"},
+        {"%00000000000000000000005x", "%00000000000000000000005"},
+        {"%.00000000000000000002147483135x", "%.00000000000000000002147483135"},
+    };
+    for (const auto& c : cases) {
+        dump_ctl ctl = rewritten({std::string("\"") + c.text + "\""});
         const print_unit& pu = ctl.format_specs[0].units[0].print_units[0];
-        EXPECT_EQ(pu.text.substr(0, pu.conv_pos), text.substr(0, text.size() - 1)) << text;
+        EXPECT_EQ(pu.text.substr(0, pu.conv_pos), c.kept) << c.text;
     }
 }
 

@@ -144,10 +144,12 @@ conversion classify(format_unit& unit, const conversion_scan& scan, dump_ctl& ct
 }
 
 // What stands between the '%' and the conversion character must be what
-// the C library reads as flags, a width and a precision, each below 2^31
-// (the library refuses larger ones and prints nothing), with room for the
-// literal text before it: anything else would reach printf as something
-// other than what was written.
+// the C library reads as flags, a width and a precision: anything else would
+// reach printf as something other than what was written. One print writes
+// at most 2^31 - 1 bytes (the library refuses more and prints nothing), so
+// the literal text, the width and, for numbers, the precision must leave
+// room for a sign, a base prefix, an exponent and the integer digits of the
+// largest double.
 void check_flags_width_precision(const std::string& text, size_t p, size_t percent, const conversion& conv,
                                  size_t conv_at) {
     size_t i = percent + 1;
@@ -166,8 +168,12 @@ void check_flags_width_precision(const std::string& text, size_t p, size_t perce
     }
     const std::string name = text.substr(percent + 1, conv.end - percent - 1);
     if (i != conv_at) errx(EXIT_FAILURE, _("bad conversion specification %%%s"), name.c_str());
-    constexpr uint64_t limit = std::numeric_limits<int32_t>::max();
-    if (width > limit - (percent - p) || precision > limit)
+    constexpr uint64_t most_one_print = std::numeric_limits<int32_t>::max();
+    constexpr uint64_t number_room = 512;
+    const uint64_t literal = percent - p;
+    const bool numeric = conv.kind & (PRINT_SIGNED | PRINT_UNSIGNED | PRINT_FLOAT | PRINT_ADDRESS);
+    if (literal + width + number_room > most_one_print ||
+        (numeric ? literal + precision + number_room > most_one_print : precision > most_one_print))
         errx(EXIT_FAILURE, _("width or precision too large in %%%s"), name.c_str());
 }
 

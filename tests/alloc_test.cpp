@@ -23,6 +23,10 @@ struct alignas(64) cache_lines {
     char bytes[64 * 1024];
 };
 
+// Where what was allocated goes, so that the compiler cannot leave out an
+// allocation nobody uses.
+const void* volatile sink;
+
 struct alloc_case {
     const char* what;
     std::function<void()> request;
@@ -60,10 +64,16 @@ std::string contents(const std::string& path) {
 TEST(AllocDeathTest, EveryFailureEndsWithItsMessageAndTheOutputFlushed) {
     const std::string big(5000, 'x');
     const std::vector<alloc_case> cases = {
-        {"plain new", [] { (void)std::make_unique<char[]>(5000); }, "cannot allocate 5000 bytes"},
-        {"aligned new", [] { (void)std::make_unique<cache_lines>(); }, "cannot allocate 65536 bytes"},
-        {"aligned new[]", [] { (void)std::make_unique<cache_lines[]>(2); }, "cannot allocate 131072 bytes"},
-        {"container growth", [] { std::vector<int>(1000).push_back(1); }, "cannot allocate 8000 bytes"},
+        {"plain new", [] { sink = std::make_unique<char[]>(5000).release(); }, "cannot allocate 5000 bytes"},
+        {"aligned new", [] { sink = std::make_unique<cache_lines>().release(); }, "cannot allocate 65536 bytes"},
+        {"aligned new[]", [] { sink = std::make_unique<cache_lines[]>(2).release(); }, "cannot allocate 131072 bytes"},
+        {"container growth",
+         [] {
+             auto* v = new std::vector<int>(1000);
+             v->push_back(1);
+             sink = v->data();
+         },
+         "cannot allocate 8000 bytes"},
         {"alloc_bytes", [] { alloc_bytes(4097); }, "cannot allocate 4097 bytes"},
         // the element size is what the message names
         {"alloc_zeroed", [] { alloc_zeroed(100, 41); }, "cannot allocate 41 bytes"},

@@ -31,7 +31,6 @@
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
 #include "dump/render/display.h"
-#include "dump/render/fast/fixed_line.h"
 #include "dump/render/render.h"
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"

@@ -45,8 +45,8 @@ int dump_main(int argc, char** argv) {
     {
         block_reader reader(ctl, argv + first_file, argc - first_file);
         display screen(ctl);
-        size_t count;
-        while (const unsigned char* blocks = reader.read_blocks(count)) screen.render_blocks(blocks, count);
+        block_batch batch;
+        while (reader.read_blocks(batch)) screen.render_batch(batch);
     }
     print_end_line(ctl);
     return ctl.exit_status;

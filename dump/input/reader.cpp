@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "dump/input/repeats.h"
 #include "lib/alloc.h"
 #include "lib/messages.h"
 #include "lib/output.h"
@@ -192,7 +193,9 @@ const unsigned char* block_reader::read_block() {
         if (bs > INT32_MAX) alloc_failed(static_cast<size_t>(bs));
         if (bs > 0) {
             cap_ = static_cast<size_t>(bs) > chunk_size ? static_cast<size_t>(bs) : chunk_size;
-            data_ = static_cast<unsigned char*>(std::malloc(cap_));
+            // Zeroed, so that the compares past the bytes read see no
+            // undefined memory.
+            data_ = static_cast<unsigned char*>(std::calloc(cap_ + repeat_scan_slack, 1));
             spare_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bs)));
             if (!data_ || !spare_) alloc_failed(static_cast<size_t>(bs));
         }
@@ -236,10 +239,9 @@ const unsigned char* block_reader::read_block() {
                 ctl_.squeeze_state = SQUEEZE_IN_RUN;
                 ctl_.cur_address += bs;
                 // The rest of the run that is already buffered, at once.
-                while (end_ - pos_ >= size && same_block(data_ + pos_, prev_, size)) {
-                    pos_ += size;
-                    ctl_.cur_address += bs;
-                }
+                size_t rest = first_change(block, 1 + (end_ - pos_) / size, size) - 1;
+                pos_ += rest * size;
+                ctl_.cur_address += static_cast<int64_t>(rest) * bs;
                 continue;
             }
             ctl_.squeeze_state = SQUEEZE_WATCH;
@@ -250,21 +252,35 @@ const unsigned char* block_reader::read_block() {
     }
 }
 
-const unsigned char* block_reader::read_blocks(size_t& count) {
-    const unsigned char* first = read_block();
-    count = first ? 1 : 0;
-    if (!first || ctl_.end_address != 0) return first;
-    // Complete blocks already buffered after it go along, up to the first
-    // one that repeats its predecessor (which the next call squeezes).
-    const size_t size = static_cast<size_t>(ctl_.block_size);
-    const unsigned char* last = first;
-    while (end_ - pos_ >= size) {
-        const unsigned char* next = data_ + pos_;
-        if (ctl_.squeeze_state != SQUEEZE_OFF && same_block(next, last, size)) break;
-        pos_ += size;
-        last = next;
-        ++count;
+bool block_reader::read_blocks(block_batch& batch) {
+    batch.shown.clear();
+    batch.ends_squeezed = false;
+    batch.blocks = read_block();
+    batch.count = batch.blocks ? 1 : 0;
+    if (!batch.blocks) return false;
+    if (ctl_.end_address != 0) {
+        batch.shown.push_back({0, 1});
+        return true;
     }
-    prev_ = last;
-    return first;
+    // The complete blocks already buffered after it go along. A block is
+    // squeezed when it equals the last rendered block, which is the block
+    // just before it whether that one was rendered or squeezed itself.
+    const size_t size = static_cast<size_t>(ctl_.block_size);
+    const size_t count = 1 + (end_ - pos_) / size;
+    const unsigned char* blocks = batch.blocks;
+    size_t k = 0;
+    while (k < count) {
+        size_t repeat = ctl_.squeeze_state == SQUEEZE_OFF ? count : first_repeat(blocks + k * size, count - k, size) + k;
+        batch.shown.push_back({k, repeat - k});
+        if (repeat == count) break;
+        k = first_change(blocks + (repeat - 1) * size, count - repeat + 1, size) + repeat - 1;
+        if (k == count) {
+            batch.ends_squeezed = true;
+            ctl_.squeeze_state = SQUEEZE_IN_RUN;
+        }
+    }
+    batch.count = count;
+    pos_ += (count - 1) * size;
+    prev_ = blocks + (count - 1) * size;
+    return true;
 }

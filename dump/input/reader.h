@@ -3,8 +3,25 @@
 // The input stream: file arguments (or standard input) read as one stream,
 // with the skip, the length limit and the squeezing of repeated blocks.
 #include <cstddef>
+#include <vector>
 
 #include "dump/format_model.h"
+
+// Consecutive blocks handed over together: `count` blocks of block_size
+// bytes from `blocks`, the first at ctl.cur_address. Runs of blocks that
+// repeat the one before are squeezed inside the batch: `shown` lists the
+// runs to render, in order, and a "*" line goes between each two of them
+// and, with `ends_squeezed`, after the last.
+struct block_batch {
+    struct run {
+        size_t first;
+        size_t count;
+    };
+    const unsigned char* blocks = nullptr;
+    size_t count = 0;
+    std::vector<run> shown;
+    bool ends_squeezed = false;
+};
 
 class block_reader {
 public:
@@ -18,10 +35,11 @@ public:
     // call, with ctl.cur_address at its first byte; nullptr once the input
     // has ended. Prints "*" for a run of squeezed blocks.
     const unsigned char* read_block();
-    // The same for a run of `count` consecutive blocks that are all to be
-    // rendered, the first at ctl.cur_address. The caller leaves
-    // ctl.cur_address at the last block's offset before the next call.
-    const unsigned char* read_blocks(size_t& count);
+    // The next block as read_block does it, with the complete blocks
+    // buffered after it; false once the input has ended. The caller leaves
+    // ctl.cur_address at the offset of the batch's last block before the
+    // next call. Squeezes the same blocks as read_block would.
+    bool read_blocks(block_batch& batch);
 
 private:
     bool next_input();

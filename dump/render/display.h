@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "dump/format_model.h"
+#include "dump/input/reader.h"
 
 class block_program;
 
@@ -26,6 +27,10 @@ public:
     // return cur_address is the last block's offset. Only the last block of
     // the input may be partial (ctl.end_address set), and it comes alone.
     void render_blocks(const unsigned char* blocks, size_t count);
+    // Renders the reader's batch: its shown runs, with a "*" line for each
+    // squeezed run among them; on return cur_address is the offset of the
+    // batch's last block.
+    void render_batch(const block_batch& batch);
 
 private:
     void render_run(const unsigned char* blocks, size_t count);

@@ -9,11 +9,7 @@
 
 #include "dump/render/fast/block_walk.h"
 #include "dump/render/fast/int_format.h"
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define QUILLET_LINE_KERNEL 1
-#endif
+#include "dump/render/fast/kernel_plan.h"
 
 namespace {
 
@@ -31,18 +27,6 @@ enum source : int8_t {
     PLANES_1,
     PLANES_2,
     SOURCE_COUNT
-};
-
-// Values of one kind, every character computed for all values of a block
-// at once: three octal digits of each byte, five decimal or six octal digits
-// of each two-byte value, or the three characters of an escaped character
-// (a backslash escape, the character itself, or three octal digits).
-enum digit_planes : uint8_t {
-    PLANES_NONE,
-    PLANES_BYTE_OCTAL,
-    PLANES_WORD_DECIMAL,
-    PLANES_WORD_OCTAL,
-    PLANES_CHAR_ESC
 };
 
 struct cell {
@@ -63,11 +47,19 @@ class layout_builder {
 public:
     layout_builder(const dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
 
-    bool build() {
-        // Every piece adds cells, so their number bounds the walk.
-        return walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
-            return add(pu, pos, trim) && cells.size() <= max_cells;
-        });
+    // The cells of `copies` consecutive blocks in one lane. The offset
+    // column is one per lane, so a layout with offsets takes one block.
+    bool build(int64_t copies) {
+        for (int64_t c = 0; c < copies; ++c) {
+            const int64_t first = c * ctl_.block_size;
+            // Every piece adds cells, so their number bounds the walk.
+            bool fits = walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
+                return (copies == 1 || pu.kind != PRINT_ADDRESS) && add(pu, first + pos, trim) &&
+                       cells.size() <= max_cells;
+            });
+            if (!fits) return false;
+        }
+        return !cells.empty();
     }
 
     std::vector<cell> cells;
@@ -82,7 +74,7 @@ private:
 
     bool add(const print_unit& pu, int64_t pos, bool trim) {
         if (!pu.colors.empty()) return false;
-        if (pos + pu.byte_count > ctl_.block_size || pos + pu.byte_count > 16) return false;
+        if (pos + pu.byte_count > 16) return false;
         if (pu.kind == PRINT_TEXT) {
             literal(pu.text, 0, pu.text.size() - (trim ? 1 : 0));
             return true;
@@ -207,19 +199,9 @@ private:
 }  // namespace
 
 struct line_kernel::plan {
-    // Each output vector ORs its literal bytes with every source shuffled
-    // into place (a shuffle index of 0x80 gives a zero byte). Doing all of
-    // them, used or not, keeps the sources in registers and the loop free
-    // of branches.
-    struct vector_plan {
-        alignas(32) char literal[32];  // the 16 bytes twice: one per lane
-        alignas(32) char mask[7][32];  // per source: hex 0..7, hex 8..15, printable, offset, planes
-    };
-    std::vector<vector_plan> vectors;
-    uint8_t sources = 0;  // bit set over `kernel_source` values
-    bool upper = false;   // hexadecimal digits in upper case
-    digit_planes planes = PLANES_NONE;
-    int64_t block_size = 0;
+    std::vector<kernel_row> rows;
+    kernel_plan lanes;
+    kernel_fn run = nullptr;
 };
 
 line_kernel::line_kernel(std::unique_ptr<plan> p) : plan_(std::move(p)) {}
@@ -227,41 +209,42 @@ line_kernel::~line_kernel() = default;
 
 namespace {
 
-// The kernel's sources as it computes them.
-enum kernel_source : uint8_t { K_HEX_0, K_HEX_1, K_PRINTABLE, K_ADDR, K_PLANES_0, K_PLANES_1, K_PLANES_2, K_COUNT };
+kernel_fn kernel_for(vector_isa isa, const kernel_plan& p) {
+    switch (isa) {
+#if QUILLET_X86_KERNELS
+    case vector_isa::avx2: return avx2_kernel(p);
+    case vector_isa::ssse3: return ssse3_kernel(p);
+#endif
+#if QUILLET_NEON_KERNEL
+    case vector_isa::neon: return neon_kernel(p);
+#endif
+    default: (void)p; return nullptr;
+    }
+}
 
-}  // namespace
-
-std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t address) {
-#if QUILLET_LINE_KERNEL
-    if (!__builtin_cpu_supports("avx2")) return nullptr;
-    if (ctl.block_size <= 0 || ctl.block_size > 16) return nullptr;
-    layout_builder layout(ctl, address);
-    if (!layout.build() || layout.cells.empty()) return nullptr;
-
-    auto p = std::make_unique<plan>();
-    p->block_size = ctl.block_size;
+// The lane's cells as rows of literal bytes and shuffle indices.
+bool make_rows(const layout_builder& layout, line_kernel::plan& p) {
     bool lower_seen = false, upper_seen = false;
     for (const cell& c : layout.cells) {
         if (c.src == HEX_LOWER_0 || c.src == HEX_LOWER_1 || c.src == ADDR_LOWER) lower_seen = true;
         if (c.src == HEX_UPPER_0 || c.src == HEX_UPPER_1 || c.src == ADDR_UPPER) upper_seen = true;
     }
-    if (lower_seen && upper_seen) return nullptr;
-    p->upper = upper_seen;
-    p->planes = layout.planes;
+    if (lower_seen && upper_seen) return false;
+    p.lanes.upper = upper_seen;
+    p.lanes.planes = layout.planes;
 
-    size_t n = layout.cells.size();
-    p->vectors.resize((n + 15) / 16);
-    for (auto& v : p->vectors) {
-        std::memset(v.literal, 0, sizeof v.literal);
-        std::memset(v.mask, 0x80, sizeof v.mask);  // 0x80: shuffle in a zero
+    const size_t n = layout.cells.size();
+    p.rows.resize((n + 15) / 16);
+    for (kernel_row& r : p.rows) {
+        std::memset(r.literal, 0, sizeof r.literal);
+        std::memset(r.mask, 0x80, sizeof r.mask);  // 0x80: shuffle in a zero
     }
     for (size_t i = 0; i < n; ++i) {
-        plan::vector_plan& v = p->vectors[i / 16];
+        kernel_row& r = p.rows[i / 16];
         const cell& c = layout.cells[i];
-        size_t lane_pos = i % 16;
+        const size_t at = i % 16;
         if (c.src == LITERAL) {
-            v.literal[lane_pos] = v.literal[lane_pos + 16] = c.value;
+            r.literal[at] = r.literal[at + 16] = c.value;
             continue;
         }
         uint8_t src;
@@ -274,207 +257,47 @@ std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t add
         case PLANES_2: src = K_PLANES_2; break;
         default: src = K_ADDR; break;
         }
-        v.mask[src][lane_pos] = v.mask[src][lane_pos + 16] = c.value;
-        p->sources |= static_cast<uint8_t>(1u << src);
+        r.mask[src][at] = r.mask[src][at + 16] = c.value;
+        p.lanes.sources |= static_cast<uint8_t>(1u << src);
     }
-
-    std::unique_ptr<line_kernel> k(new line_kernel(std::move(p)));
-    k->length_ = n;
-    k->registers_ = k->plan_->vectors.size();
-    k->last_address_ = layout.last_address;
-    return k;
-#else
-    (void)ctl;
-    (void)address;
-    return nullptr;
-#endif
-}
-
-#if QUILLET_LINE_KERNEL
-namespace {
-
-#define QUILLET_AVX2 __attribute__((target("avx2")))
-
-QUILLET_AVX2 inline void hex_digits(__m256i bytes, __m256i lut, __m256i& first, __m256i& second) {
-    const __m256i nibble = _mm256_set1_epi8(0x0f);
-    __m256i lo = _mm256_and_si256(bytes, nibble);
-    __m256i hi = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
-    __m256i hi_c = _mm256_shuffle_epi8(lut, hi);
-    __m256i lo_c = _mm256_shuffle_epi8(lut, lo);
-    first = _mm256_unpacklo_epi8(hi_c, lo_c);
-    second = _mm256_unpackhi_epi8(hi_c, lo_c);
-}
-
-inline const __m256i* vec(const char* p) { return reinterpret_cast<const __m256i*>(p); }
-
-// The digit planes of two blocks (one per lane), as characters.
-template <digit_planes planes>
-QUILLET_AVX2 inline void digit_planes_of(__m256i in, __m256i& p0, __m256i& p1, __m256i& p2) {
-    const __m256i zero = _mm256_set1_epi8('0');
-    if constexpr (planes == PLANES_BYTE_OCTAL || planes == PLANES_CHAR_ESC) {
-        const __m256i seven = _mm256_set1_epi8(7);
-        p0 = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(in, 6), _mm256_set1_epi8(3)), zero);
-        p1 = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(in, 3), seven), zero);
-        p2 = _mm256_or_si256(_mm256_and_si256(in, seven), zero);
-        if constexpr (planes == PLANES_CHAR_ESC) {
-            // The escapes, in the order of the tests: first the eight
-            // backslash escapes, then printable bytes, else octal.
-            const __m256i letters = _mm256_setr_epi8('0', 0, 0, 0, 0, 0, 0, 'a', 'b', 't', 'n', 'v', 'f', 'r', 0, 0,
-                                                     '0', 0, 0, 0, 0, 0, 0, 'a', 'b', 't', 'n', 'v', 'f', 'r', 0, 0);
-            __m256i letter = _mm256_shuffle_epi8(letters, _mm256_and_si256(in, _mm256_set1_epi8(0x0f)));
-            __m256i small = _mm256_cmpeq_epi8(_mm256_and_si256(in, _mm256_set1_epi8(static_cast<char>(0xf0))),
-                                              _mm256_setzero_si256());
-            __m256i escape = _mm256_andnot_si256(_mm256_cmpeq_epi8(letter, _mm256_setzero_si256()), small);
-            __m256i shown = _mm256_and_si256(_mm256_cmpgt_epi8(in, _mm256_set1_epi8(0x1f)),
-                                             _mm256_cmpgt_epi8(_mm256_set1_epi8(0x7f), in));
-            const __m256i blank = _mm256_set1_epi8(' ');
-            p0 = _mm256_blendv_epi8(p0, blank, _mm256_or_si256(shown, escape));
-            p1 = _mm256_blendv_epi8(_mm256_blendv_epi8(p1, _mm256_set1_epi8('\\'), escape), blank, shown);
-            p2 = _mm256_blendv_epi8(_mm256_blendv_epi8(p2, letter, escape), in, shown);
-        }
-    } else {
-        // Sixteen-bit lanes: d[0] is the most significant digit.
-        __m256i d[6];
-        const __m256i zero16 = _mm256_set1_epi16('0');
-        if constexpr (planes == PLANES_WORD_DECIMAL) {
-            // v / 10 is (v * 52429) >> 19 for every 16-bit v.
-            const __m256i magic = _mm256_set1_epi16(static_cast<short>(52429)), ten = _mm256_set1_epi16(10);
-            __m256i v = in;
-            for (int t = 4; t > 0; --t) {
-                __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(v, magic), 3);
-                d[t] = _mm256_sub_epi16(v, _mm256_mullo_epi16(q, ten));
-                v = q;
-            }
-            d[0] = v;
-            d[5] = _mm256_setzero_si256();
-        } else {
-            const __m256i seven = _mm256_set1_epi16(7);
-            d[0] = _mm256_srli_epi16(in, 15);
-            for (int t = 1; t < 6; ++t) d[t] = _mm256_and_si256(_mm256_srli_epi16(in, 15 - 3 * t), seven);
-        }
-        for (__m256i& x : d) x = _mm256_add_epi16(x, zero16);
-        p0 = _mm256_packus_epi16(d[0], d[1]);
-        p1 = _mm256_packus_epi16(d[2], d[3]);
-        p2 = _mm256_packus_epi16(d[4], d[5]);
-    }
-}
-
-
-// Two blocks at a time, one per 128-bit lane: lane 0 holds the block at
-// `address`, lane 1 the next one. Only lane 0 is written when `pair` is
-// false. The layouts with and without printable and offset columns get
-// their own copies, so that no unused source is computed.
-template <bool hex, bool printable, bool offsets, digit_planes planes>
-QUILLET_AVX2 __attribute__((always_inline)) inline char* render_avx2(const line_kernel::plan& p, size_t length, const unsigned char* first,
-                               const unsigned char* second, int64_t address, bool pair, char* out) {
-    static const char lower[] = "0123456789abcdef0123456789abcdef";
-    static const char upper[] = "0123456789ABCDEF0123456789ABCDEF";
-    const __m256i lut = _mm256_loadu_si256(vec(p.upper ? upper : lower));
-    __m256i in;
-    if (p.block_size == 16) {
-        in = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(second), reinterpret_cast<const __m128i*>(first));
-    } else {
-        alignas(32) unsigned char tmp[32] = {};
-        std::memcpy(tmp, first, static_cast<size_t>(p.block_size));
-        std::memcpy(tmp + 16, second, static_cast<size_t>(p.block_size));
-        in = _mm256_load_si256(reinterpret_cast<const __m256i*>(tmp));
-    }
-    __m256i hex0 = _mm256_setzero_si256(), hex1 = hex0, shown = hex0, offset = hex0;
-    __m256i plane0 = hex0, plane1 = hex0, plane2 = hex0;
-    if constexpr (hex) hex_digits(in, lut, hex0, hex1);
-    if constexpr (planes != PLANES_NONE) digit_planes_of<planes>(in, plane0, plane1, plane2);
-    if constexpr (printable) {
-        __m256i ok = _mm256_and_si256(_mm256_cmpgt_epi8(in, _mm256_set1_epi8(0x1f)),
-                                      _mm256_cmpgt_epi8(_mm256_set1_epi8(0x7f), in));
-        shown = _mm256_blendv_epi8(_mm256_set1_epi8('.'), in, ok);
-    }
-    if constexpr (offsets) {
-        uint64_t a0 = __builtin_bswap64(static_cast<uint64_t>(address));
-        uint64_t a1 = __builtin_bswap64(static_cast<uint64_t>(address + p.block_size));
-        __m256i a = _mm256_set_epi64x(0, static_cast<long long>(a1), 0, static_cast<long long>(a0));
-        __m256i unused;
-        hex_digits(a, lut, offset, unused);
-    }
-    const size_t count = p.vectors.size();
-    const line_kernel::plan::vector_plan* v = p.vectors.data();
-    char* out2 = out + length;
-    __m128i second_head = _mm_setzero_si128();
-    for (size_t j = 0; j < count; ++j, ++v) {
-        __m256i r = _mm256_load_si256(vec(v->literal));
-        if constexpr (hex) {
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex0, _mm256_load_si256(vec(v->mask[K_HEX_0]))));
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(hex1, _mm256_load_si256(vec(v->mask[K_HEX_1]))));
-        }
-        if constexpr (planes != PLANES_NONE) {
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(plane0, _mm256_load_si256(vec(v->mask[K_PLANES_0]))));
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(plane1, _mm256_load_si256(vec(v->mask[K_PLANES_1]))));
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(plane2, _mm256_load_si256(vec(v->mask[K_PLANES_2]))));
-        }
-        if constexpr (printable)
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(shown, _mm256_load_si256(vec(v->mask[K_PRINTABLE]))));
-        if constexpr (offsets)
-            r = _mm256_or_si256(r, _mm256_shuffle_epi8(offset, _mm256_load_si256(vec(v->mask[K_ADDR]))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * j), _mm256_castsi256_si128(r));
-        __m128i hi = _mm256_extracti128_si256(r, 1);
-        if (j == 0) second_head = hi;
-        else if (pair) _mm_storeu_si128(reinterpret_cast<__m128i*>(out2 + 16 * j), hi);
-    }
-    if (!pair) return out2;
-    // The first block's last vector runs past its end into the second
-    // block's first vector, so that one is written last.
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out2), second_head);
-    return out2 + length;
-}
-
-template <bool hex, bool printable, bool offsets, digit_planes planes>
-QUILLET_AVX2 char* render_all(const line_kernel::plan& p, size_t length, const unsigned char* blocks, size_t count,
-                 int64_t address, char* out) {
-    const size_t bs = static_cast<size_t>(p.block_size);
-    size_t i = 0;
-    for (; i + 1 < count; i += 2) {
-        out = render_avx2<hex, printable, offsets, planes>(p, length, blocks + i * bs, blocks + (i + 1) * bs, address, true, out);
-        address += 2 * p.block_size;
-    }
-    if (i < count)
-        out = render_avx2<hex, printable, offsets, planes>(p, length, blocks + i * bs, blocks + i * bs, address, false, out);
-    return out;
+    p.lanes.rows = p.rows.data();
+    p.lanes.row_count = p.rows.size();
+    p.lanes.length = n;
+    return true;
 }
 
 }  // namespace
-#endif
+
+std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t address) {
+    const vector_isa isa = current_vector_isa();
+    if (isa == vector_isa::none || ctl.block_size <= 0 || ctl.block_size > 16) return nullptr;
+    // Blocks of up to 8 bytes go several to a lane, when the layout allows.
+    for (int64_t copies = 16 / ctl.block_size; copies >= 1; copies = copies > 1 ? 1 : 0) {
+        layout_builder layout(ctl, address);
+        if (!layout.build(copies)) continue;
+        auto p = std::make_unique<plan>();
+        if (!make_rows(layout, *p)) return nullptr;
+        p->lanes.lane_bytes = static_cast<size_t>(copies * ctl.block_size);
+        p->run = kernel_for(isa, p->lanes);
+        std::unique_ptr<line_kernel> k(new line_kernel(std::move(p)));
+        k->isa_ = isa;
+        k->blocks_per_lane_ = static_cast<size_t>(copies);
+        k->block_size_ = static_cast<size_t>(ctl.block_size);
+        k->length_ = layout.cells.size() / static_cast<size_t>(copies);
+        k->last_address_ = layout.last_address;
+        return k;
+    }
+    return nullptr;
+}
+
+size_t line_kernel::room(size_t count) const {
+    const size_t lanes = (count + blocks_per_lane_ - 1) / blocks_per_lane_;
+    return lanes * plan_->lanes.length + 16 * plan_->lanes.row_count;
+}
 
 char* line_kernel::render(const unsigned char* blocks, size_t count, int64_t address, char* out) const {
-#if QUILLET_LINE_KERNEL
-    const plan& p = *plan_;
-    const bool hex = p.sources & ((1u << K_HEX_0) | (1u << K_HEX_1));
-    const bool printable = p.sources & (1u << K_PRINTABLE);
-    const bool offsets = p.sources & (1u << K_ADDR);
-    // The layouts met in practice get their own copies; any other mix
-    // takes the one that computes every source.
-    if (p.planes == PLANES_NONE) {
-        if (hex && printable && offsets) return render_all<true, true, true, PLANES_NONE>(p, length_, blocks, count, address, out);
-        if (hex && offsets) return render_all<true, false, true, PLANES_NONE>(p, length_, blocks, count, address, out);
-        if (hex && !printable) return render_all<true, false, false, PLANES_NONE>(p, length_, blocks, count, address, out);
-        return render_all<true, true, true, PLANES_NONE>(p, length_, blocks, count, address, out);
-    }
-    if (!hex && !printable && offsets) {
-        switch (p.planes) {
-        case PLANES_BYTE_OCTAL: return render_all<false, false, true, PLANES_BYTE_OCTAL>(p, length_, blocks, count, address, out);
-        case PLANES_WORD_DECIMAL: return render_all<false, false, true, PLANES_WORD_DECIMAL>(p, length_, blocks, count, address, out);
-        case PLANES_CHAR_ESC: return render_all<false, false, true, PLANES_CHAR_ESC>(p, length_, blocks, count, address, out);
-        default: return render_all<false, false, true, PLANES_WORD_OCTAL>(p, length_, blocks, count, address, out);
-        }
-    }
-    switch (p.planes) {
-    case PLANES_BYTE_OCTAL: return render_all<true, true, true, PLANES_BYTE_OCTAL>(p, length_, blocks, count, address, out);
-    case PLANES_WORD_DECIMAL: return render_all<true, true, true, PLANES_WORD_DECIMAL>(p, length_, blocks, count, address, out);
-    case PLANES_CHAR_ESC: return render_all<true, true, true, PLANES_CHAR_ESC>(p, length_, blocks, count, address, out);
-    default: return render_all<true, true, true, PLANES_WORD_OCTAL>(p, length_, blocks, count, address, out);
-    }
-#else
-    (void)blocks;
-    (void)count;
-    (void)address;
-    return out;
-#endif
+    // A short last lane writes the output of whole lanes; only that of the
+    // blocks given is kept.
+    plan_->run(plan_->lanes, blocks, count * block_size_, address, out);
+    return out + count * length_;
 }

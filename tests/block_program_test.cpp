@@ -31,6 +31,8 @@
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
 #include "dump/render/display.h"
+#include "dump/render/fast/line_kernel.h"
+#include "dump/render/fast/vector_isa.h"
 #include "dump/render/render.h"
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
@@ -489,20 +491,27 @@ void expect_same(const std::string& what, const std::vector<std::string>& refere
 // each, as when standard output is a terminal.
 enum class drive { one_run, runs, terminal };
 
-// Prints n blocks from `start` through the reference walk, block by block,
-// and through render_blocks in each way it is driven.
-void check_layout(const layout_case& lc, int64_t start) {
+// The reference walk's output of each of the n blocks of `data` from `start`.
+std::vector<std::string> reference_blocks(const layout_case& lc, const std::vector<unsigned char>& data, size_t n,
+                                          int64_t start) {
     std::unique_ptr<dump_ctl> ref = build(lc);
     const int64_t bs = ref->block_size;
-    ASSERT_GT(bs, 0) << describe(lc);
-    const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
-    const std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
-
     std::vector<std::string> reference(n);
     for (size_t i = 0; i < n; ++i) {
         ref->cur_address = start + static_cast<int64_t>(i) * bs;
         reference[i] = std_out().capture([&] { render_block(*ref, data.data() + i * bs); });
     }
+    return reference;
+}
+
+// Prints n blocks from `start` through the reference walk, block by block,
+// and through render_blocks in each way it is driven.
+void check_layout(const layout_case& lc, int64_t start) {
+    const int64_t bs = build(lc)->block_size;
+    ASSERT_GT(bs, 0) << describe(lc);
+    const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+    const std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
+    const std::vector<std::string> reference = reference_blocks(lc, data, n, start);
 
     const size_t run_lengths[] = {1, 2, 3, 5, 13, 1, 40};
     for (drive d : {drive::one_run, drive::runs, drive::terminal}) {
@@ -526,7 +535,7 @@ void check_layout(const layout_case& lc, int64_t start) {
         });
         const char* how[] = {"in one run", "in runs", "as on a terminal"};
         const std::string what = describe(lc) + " from offset " + std::to_string(start) + ", " +
-                                 how[static_cast<int>(d)];
+                                 how[static_cast<int>(d)] + ", kernel " + vector_isa_name(current_vector_isa());
         expect_same(what, reference, out, start, bs);
         EXPECT_EQ(fast->cur_address, start + static_cast<int64_t>(n - 1) * bs) << what;
     }
@@ -652,6 +661,22 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         // one-byte and long blocks
         {{"\"%_ax:\" 1/1 \"%02X\" \"\\n\""}},
         {{"\"%_ad \" 1000/1 \"%_p\" \"\\n\"", "\"%_ad \" 500/2 \"%5u\" \"\\n\""}},
+        // small blocks, several to a vector lane where there is no offset
+        {{"1/1 \"%02x\\n\""}},
+        {{"1/1 \" %02X\""}},
+        {{"1/1 \"%02x  \""}},
+        {{"3/1 \"%02x\" \"\\n\""}},
+        {{"2/1 \"%03o \" \"\\n\""}},
+        {{"4/1 \"%_p\" \"|\\n\""}},
+        {{"5/1 \"%3_c\" \"\\n\""}},
+        {{"1/2 \"%05u\\n\""}},
+        {{"2/2 \"%06o\" \"\\n\""}},
+        {{"1/4 \"%08x\\n\""}},
+        {{"1/8 \"%016X\\n\""}},
+        {{"8/1 \"%02x\" \"\\n\"", "8/1 \"%_p\" \"\\n\""}},
+        {{"3/1 \"%02x\" 1/2 \"%05u\" \"\\n\""}},
+        {{"\"%_ax \" 1/1 \"%02x\\n\""}},
+        {{"\"%06_ax \" 3/1 \"%_p\" \"\\n\""}},
         // the canned layouts
         {{}, LAYOUT_ONE_BYTE_OCTAL},
         {{}, LAYOUT_ONE_BYTE_CHAR},
@@ -661,8 +686,57 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{}, LAYOUT_TWO_BYTES_HEX},
         {{}, LAYOUT_DEFAULT},
     };
-    for (const layout_case& lc : cases)
-        for (int64_t start : starts) check_layout(lc, start);
+    // With every vector kernel this machine runs, and with none.
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (const layout_case& lc : cases)
+            for (int64_t start : starts) check_layout(lc, start);
+    }
+    use_vector_isa(usable_vector_isas().front());
+}
+
+// Each instruction set's kernel built and run on its own, so that a kernel
+// the display would not pick still shows here; on AArch64, NEON's.
+TEST(LineKernel, EveryInstructionSetRendersAsTheReferenceWalk) {
+#if defined(__aarch64__) && QUILLET_VECTOR_ISA_LIMIT >= 2
+    EXPECT_EQ(usable_vector_isas().front(), vector_isa::neon);
+#endif
+    struct {
+        layout_case lc;
+        size_t blocks_per_lane;
+    } cases[] = {
+        {{{}, LAYOUT_CANONICAL}, 1},
+        {{{}, LAYOUT_ONE_BYTE_OCTAL}, 1},
+        {{{}, LAYOUT_ONE_BYTE_CHAR}, 1},
+        {{{}, LAYOUT_TWO_BYTES_DECIMAL}, 1},
+        {{{}, LAYOUT_TWO_BYTES_OCTAL}, 1},
+        {{{}, LAYOUT_TWO_BYTES_HEX}, 1},
+        {{{"\"%04_ax:\" 8/2 \"%05u,\" \"\\n\""}}, 1},
+        {{{"1/1 \"%02x\\n\""}}, 16},
+        {{{"3/1 \" %02X\" \"\\n\""}}, 5},
+        {{{"2/2 \"%05u \" \"\\n\""}}, 4},
+        {{{"5/1 \"%3_c\" \"\\n\""}}, 3},
+        {{{"1/8 \"%016x\\n\""}}, 2},
+    };
+    for (vector_isa isa : usable_vector_isas()) {
+        if (isa == vector_isa::none) continue;
+        use_vector_isa(isa);
+        for (const auto& c : cases) {
+            const std::string what = describe(c.lc) + ", kernel " + vector_isa_name(isa);
+            std::unique_ptr<dump_ctl> ctl = build(c.lc);
+            std::unique_ptr<line_kernel> kernel = line_kernel::build(*ctl, 0);
+            ASSERT_TRUE(kernel) << what;
+            EXPECT_EQ(kernel->isa(), isa) << what;
+            EXPECT_EQ(kernel->blocks_per_lane(), c.blocks_per_lane) << what;
+            // An odd count, so that the last register and lane are not full.
+            const size_t n = 16 * c.blocks_per_lane + 1;
+            const std::vector<unsigned char> data = make_input(n * static_cast<size_t>(ctl->block_size));
+            std::vector<char> out(kernel->room(n));
+            char* end = kernel->render(data.data(), n, 0, out.data());
+            expect_same(what, reference_blocks(c.lc, data, n, 0), std::string(out.data(), end), 0, ctl->block_size);
+        }
+    }
+    use_vector_isa(usable_vector_isas().front());
 }
 
 // ---- random layouts of several format strings ------------------------------

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <thread>
 #include <sys/stat.h>
@@ -450,6 +451,84 @@ TEST_F(Reader, SqueezingAcrossManyReads) {
     EXPECT_EQ(r.out, stars);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.cur_address, static_cast<int64_t>(input.size()));
+}
+
+// What the display is handed, as a list of rendered blocks ("@offset:bytes")
+// and "*" lines: block by block through read_block, or in batches.
+std::vector<std::string> reader_events(dump_ctl& ctl, const std::vector<std::string>& files, bool batches) {
+    std::vector<char*> argv;
+    for (const std::string& f : files) argv.push_back(const_cast<char*>(f.c_str()));
+    block_reader reader(ctl, argv.data(), static_cast<int>(argv.size()));
+    const size_t bs = static_cast<size_t>(ctl.block_size);
+    std::vector<std::string> events;
+    auto block = [&](const unsigned char* b, int64_t at) {
+        events.push_back("@" + std::to_string(at) + ":" + std::string(reinterpret_cast<const char*>(b), bs));
+    };
+    for (;;) {
+        const unsigned char* b = nullptr;
+        block_batch batch;
+        bool more = false;
+        std::string star = std_out().capture([&] {
+            if (batches) more = reader.read_blocks(batch);
+            else more = (b = reader.read_block()) != nullptr;
+        });
+        if (!star.empty()) events.push_back(star);
+        if (!more) break;
+        if (!batches) {
+            block(b, ctl.cur_address);
+            continue;
+        }
+        const int64_t base = ctl.cur_address;
+        for (size_t r = 0; r < batch.shown.size(); ++r) {
+            if (r) events.push_back("*\n");
+            for (size_t i = 0; i < batch.shown[r].count; ++i) {
+                size_t k = batch.shown[r].first + i;
+                block(batch.blocks + k * bs, base + static_cast<int64_t>(k * bs));
+            }
+        }
+        if (batch.ends_squeezed) events.push_back("*\n");
+        ctl.cur_address = base + static_cast<int64_t>((batch.count - 1) * bs);
+    }
+    events.push_back("end " + std::to_string(ctl.cur_address) + " " + std::to_string(ctl.end_address));
+    return events;
+}
+
+TEST_F(Reader, BatchesSqueezeTheBlocksReadBlockSqueezes) {
+    // Runs of repeated blocks of every length, from a few patterns that
+    // also recur apart, over several refills of the reader's buffer; split
+    // over two files at an odd offset, ending in a partial block or not.
+    std::mt19937 rng(11);
+    const size_t sizes[] = {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 32, 33, 64, 100};
+    for (size_t bs : sizes) {
+        std::vector<std::string> patterns;
+        for (int p = 0; p < 4; ++p) {
+            std::string blk(bs, '\0');
+            for (char& c : blk) c = static_cast<char>(rng() % (p == 0 ? 1 : 3));
+            patterns.push_back(blk);
+        }
+        std::string input;
+        while (input.size() < 300000) {
+            const std::string& blk = patterns[rng() % patterns.size()];
+            size_t repeats = rng() % 4 == 0 ? 1 + rng() % 300 : 1 + rng() % 3;
+            for (size_t i = 0; i < repeats; ++i) input += blk;
+            if (rng() % 16 == 0) input += std::string(bs > 1 ? 1 + rng() % (bs - 1) : 1, 'x');
+        }
+        for (bool partial : {false, true}) {
+            std::string data = input.substr(0, input.size() / bs * bs) + (partial ? "y" : "");
+            size_t cut = data.size() / 3 | 1;
+            auto a = file("a", data.substr(0, cut)), b = file("b", data.substr(cut));
+            for (squeeze state : {SQUEEZE_FIRST, SQUEEZE_OFF}) {
+                SCOPED_TRACE("block size " + std::to_string(bs) + (partial ? ", partial end" : "") +
+                             (state == SQUEEZE_OFF ? ", -v" : ""));
+                dump_ctl by_block = ctl_with(static_cast<int64_t>(bs)), in_batches = ctl_with(static_cast<int64_t>(bs));
+                by_block.squeeze_state = in_batches.squeeze_state = state;
+                std::vector<std::string> want = reader_events(by_block, {a, b}, false);
+                std::vector<std::string> got = reader_events(in_batches, {a, b}, true);
+                ASSERT_EQ(got.size(), want.size());
+                for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << "event " << i;
+            }
+        }
+    }
 }
 
 TEST_F(Reader, SkipFailures) {

@@ -6,11 +6,8 @@
 
 namespace {
 
-// The build's ceiling (QUILLET_VECTOR_ISA): 0 none, 1 SSSE3, 2 AVX2 or NEON, 3 the best there is.
-#ifndef QUILLET_VECTOR_ISA_LIMIT
-#define QUILLET_VECTOR_ISA_LIMIT 3
-#endif
-
+// Against the build's ceiling QUILLET_VECTOR_ISA_LIMIT (CMakeLists.txt):
+// 0 none, 1 SSSE3, 2 AVX2 or NEON, 3 the best there is.
 int rank(vector_isa isa) {
     switch (isa) {
     case vector_isa::ssse3: return 1;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The instruction sets the vector kernel is built for, and which of them
-// this process uses. x86 machines run AVX2 where the CPU has it, else SSSE3;
-// AArch64 always has NEON; elsewhere the kernel is left out and the template
-// lines and compiled pieces print everything.
+// this process uses. x86-64 machines run AVX2 where the CPU has it, else
+// SSSE3; AArch64 always has NEON; elsewhere the kernel is left out and the
+// template lines and compiled pieces print everything.
 #include <cstdint>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #define QUILLET_X86_KERNELS 1
 #endif
 #if defined(__aarch64__) && defined(__ARM_NEON) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The render loop alone: complete blocks of random bytes through the fast
-// path, output captured in memory, for the canned layouts and a few formats.
+// path, output captured in memory, for the canned layouts and a few formats,
+// with each vector kernel this machine runs and with none.
 //
 //     cmake -B build-bench -DQUILLET_BENCH=ON -DCMAKE_BUILD_TYPE=Release && cmake --build build-bench
 //     build-bench/bench/render_bench
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
 #include "dump/render/display.h"
 #include "dump/format/rewrite.h"
+#include "dump/render/fast/vector_isa.h"
 #include "lib/output.h"
 
 namespace {
@@ -29,7 +33,8 @@ const std::vector<unsigned char>& input() {
     return data;
 }
 
-void run(benchmark::State& state, dump_ctl& ctl) {
+void run(benchmark::State& state, dump_ctl& ctl, vector_isa isa) {
+    use_vector_isa(isa);
     size_formats(ctl);
     rewrite_formats(ctl);
     const size_t blocks = input_bytes / static_cast<size_t>(ctl.block_size);
@@ -42,30 +47,41 @@ void run(benchmark::State& state, dump_ctl& ctl) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * blocks * static_cast<size_t>(ctl.block_size)));
 }
 
-void layout(benchmark::State& state, layout_id id) {
-    dump_ctl ctl;
-    add_layout(ctl, id);
-    run(state, ctl);
-}
+struct workload {
+    const char* name;
+    std::optional<layout_id> layout;
+    const char* format;
+};
 
-void format(benchmark::State& state, const char* text) {
-    dump_ctl ctl;
-    add_format(ctl, text);
-    run(state, ctl);
-}
+const workload workloads[] = {
+    {"canonical", LAYOUT_CANONICAL, nullptr},
+    {"default_layout", LAYOUT_DEFAULT, nullptr},
+    {"one_byte_octal", LAYOUT_ONE_BYTE_OCTAL, nullptr},
+    {"one_byte_char", LAYOUT_ONE_BYTE_CHAR, nullptr},
+    {"two_bytes_decimal", LAYOUT_TWO_BYTES_DECIMAL, nullptr},
+    {"two_bytes_octal", LAYOUT_TWO_BYTES_OCTAL, nullptr},
+    {"two_bytes_hex", LAYOUT_TWO_BYTES_HEX, nullptr},
+    {"plain_hex", std::nullopt, "16/1 \"%02x\" \"\\n\""},
+    {"block_size_1", std::nullopt, "1/1 \" %02x\\n\""},
+    {"block_size_3", std::nullopt, "3/1 \" %02x\" \"\\n\""},
+    {"decimal_bytes", std::nullopt, "\"%_ad \" 16/1 \"%4u\" \"\\n\""},
+    {"floats", std::nullopt, "2/8 \"%14.6e \" \"\\n\""},
+    {"floats_exact", std::nullopt, "2/8 \"%24.17g \" \"\\n\""},
+    {"single_floats", std::nullopt, "4/4 \"%14.6e \" \"\\n\""},
+    {"strings", std::nullopt, "\"%.16s\" \"\\n\""},
+};
+
+const bool registered = [] {
+    for (vector_isa isa : usable_vector_isas())
+        for (const workload& w : workloads)
+            benchmark::RegisterBenchmark((std::string(w.name) + "/" + vector_isa_name(isa)).c_str(),
+                                         [w, isa](benchmark::State& state) {
+                                             dump_ctl ctl;
+                                             if (w.layout) add_layout(ctl, *w.layout);
+                                             else add_format(ctl, w.format);
+                                             run(state, ctl, isa);
+                                         });
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK_CAPTURE(layout, canonical, LAYOUT_CANONICAL);
-BENCHMARK_CAPTURE(layout, default_layout, LAYOUT_DEFAULT);
-BENCHMARK_CAPTURE(layout, one_byte_octal, LAYOUT_ONE_BYTE_OCTAL);
-BENCHMARK_CAPTURE(layout, one_byte_char, LAYOUT_ONE_BYTE_CHAR);
-BENCHMARK_CAPTURE(layout, two_bytes_decimal, LAYOUT_TWO_BYTES_DECIMAL);
-BENCHMARK_CAPTURE(layout, two_bytes_octal, LAYOUT_TWO_BYTES_OCTAL);
-BENCHMARK_CAPTURE(layout, two_bytes_hex, LAYOUT_TWO_BYTES_HEX);
-BENCHMARK_CAPTURE(format, plain_hex, "16/1 \"%02x\" \"\\n\"");
-BENCHMARK_CAPTURE(format, decimal_bytes, "\"%_ad \" 16/1 \"%4u\" \"\\n\"");
-BENCHMARK_CAPTURE(format, floats, "2/8 \"%14.6e \" \"\\n\"");
-BENCHMARK_CAPTURE(format, floats_exact, "2/8 \"%24.17g \" \"\\n\"");
-BENCHMARK_CAPTURE(format, single_floats, "4/4 \"%14.6e \" \"\\n\"");
-BENCHMARK_CAPTURE(format, strings, "\"%.16s\" \"\\n\"");

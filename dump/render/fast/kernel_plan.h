@@ -26,8 +26,10 @@ enum kernel_source : uint8_t { K_HEX_0, K_HEX_1, K_PRINTABLE, K_ADDR, K_PLANES_0
 
 // Sixteen output bytes: the literal bytes ORed with every source shuffled
 // into place. Shuffle indices are 0..15 or 0x80 (a zero byte), the only
-// ones on which every instruction set's byte shuffle agrees. Each row is
-// stored twice, for the two lanes of a 256-bit register.
+// ones on which every instruction set's byte shuffle agrees. Doing every
+// source of the layout in every row, used there or not, keeps the sources
+// in registers and the loop free of branches (testing per row was slower).
+// Each row is stored twice, for the two lanes of a 256-bit register.
 struct kernel_row {
     alignas(32) char literal[32];
     alignas(32) char mask[K_COUNT][32];

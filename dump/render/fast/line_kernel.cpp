@@ -54,8 +54,8 @@ public:
             const int64_t first = c * ctl_.block_size;
             // Every piece adds cells, so their number bounds the walk.
             bool fits = walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
-                return (copies == 1 || pu.kind != PRINT_ADDRESS) && add(pu, first + pos, trim) &&
-                       cells.size() <= max_cells;
+                return (copies == 1 || pu.kind != PRINT_ADDRESS) && pos + pu.byte_count <= ctl_.block_size &&
+                       add(pu, first + pos, trim) && cells.size() <= max_cells;
             });
             if (!fits) return false;
         }

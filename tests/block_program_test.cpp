@@ -543,8 +543,8 @@ void check_layout(const layout_case& lc, int64_t start) {
 
 // Starts at 0 and just below the offsets where a hexadecimal offset needs an
 // eighth and a ninth digit, so that the width changes after the compiled
-// tables and the vector kernel are in use.
-const int64_t starts[] = {0, 0x10000000 - 40 * 16, 0x100000000 - 50 * 16 - 3};
+// tables and the vector kernel are in use; and near the largest offset.
+const int64_t starts[] = {0, 0x10000000 - 40 * 16, 0x100000000 - 50 * 16 - 3, INT64_MAX - (int64_t{1} << 20)};
 
 // Floating layouts of every conversion, both widths and the flags.
 const std::vector<std::string> float_layouts[] = {

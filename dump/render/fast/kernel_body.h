@@ -97,7 +97,7 @@ template <class V, bool hex, bool printable, bool offsets, digit_planes planes>
 KERNEL_TARGET __attribute__((always_inline)) inline char* render_register(const kernel_plan& p,
                                                                           const unsigned char* first,
                                                                           const unsigned char* second,
-                                                                          int64_t address, bool pair, char* out) {
+                                                                          uint64_t address, bool pair, char* out) {
     using reg = typename V::reg;
     alignas(16) static const char lower[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
@@ -114,8 +114,8 @@ KERNEL_TARGET __attribute__((always_inline)) inline char* render_register(const 
         shown = V::blend(V::set8('.'), in, ok);
     }
     if constexpr (offsets) {
-        uint64_t a0 = __builtin_bswap64(static_cast<uint64_t>(address));
-        uint64_t a1 = __builtin_bswap64(static_cast<uint64_t>(address) + p.lane_bytes);
+        uint64_t a0 = __builtin_bswap64(address);
+        uint64_t a1 = __builtin_bswap64(address + p.lane_bytes);
         reg unused;
         hex_digits<V>(V::offsets(a0, a1), lut, offset, unused);
     }
@@ -172,14 +172,16 @@ KERNEL_TARGET char* render_span(const kernel_plan& p, const unsigned char* in, s
         std::memcpy(t, in + from, span - from < lane ? span - from : lane);
         return static_cast<const unsigned char*>(t);
     };
+    // Unsigned: the offset after the last lane may lie past the largest.
+    uint64_t offset = static_cast<uint64_t>(address);
     size_t l = 0;
     if constexpr (V::lanes == 2) {
-        for (; l + 1 < lanes; l += 2, address += static_cast<int64_t>(2 * lane))
-            out = render_register<V, hex, printable, offsets, planes>(p, at(l), at(l + 1), address, true, out);
+        for (; l + 1 < lanes; l += 2, offset += 2 * lane)
+            out = render_register<V, hex, printable, offsets, planes>(p, at(l), at(l + 1), offset, true, out);
     }
-    for (; l < lanes; ++l, address += static_cast<int64_t>(lane)) {
+    for (; l < lanes; ++l, offset += lane) {
         const unsigned char* a = at(l);
-        out = render_register<V, hex, printable, offsets, planes>(p, a, a, address, false, out);
+        out = render_register<V, hex, printable, offsets, planes>(p, a, a, offset, false, out);
     }
     return out;
 }

@@ -881,14 +881,18 @@ private:
 };
 
 TEST(BlockProgram, RandomLayoutsOfSeveralFormatStrings) {
-    layout_generator gen(20261222);
-    for (int i = 0; i < 300; ++i) {
-        const layout_case lc = gen.next();
-        // Layouts that consume no bytes are not rendered block by block.
-        if (build(lc)->block_size == 0) continue;
-        for (int64_t start : starts) check_layout(lc, start);
-        if (HasFailure()) break;  // the first layout that differs is the one to look at
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        layout_generator gen(20261222);
+        for (int i = 0; i < 300; ++i) {
+            const layout_case lc = gen.next();
+            // Layouts that consume no bytes are not rendered block by block.
+            if (build(lc)->block_size == 0) continue;
+            for (int64_t start : starts) check_layout(lc, start);
+            if (HasFailure()) break;  // the first layout that differs is the one to look at
+        }
     }
+    use_vector_isa(usable_vector_isas().front());
 }
 
 class BlockProgramCommaLocale : public CommaLocale {};

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """End-to-end runner for quillet case files (format: tests/cli/README.md).
 
-    python3 tests/cli_runner.py --bin BUILD_DIR [--only TEXT] [--keep] CASEFILE...
+    python3 tests/cli_runner.py --bin BUILD_DIR [--only TEXT] [--keep]
+        [--emulator 'qemu-ARCH -L /usr/TRIPLET'] [--byte-order little|big] CASEFILE...
 
 Runs every case of every file, prints each failing case with a diff of what
 was expected against what arrived, and exits with 1 when any case failed.
@@ -33,6 +34,7 @@ STDOUT_MODES = ("pipe", "terminal", "full", "closed", "broken")
 
 # Directives whose value may be a content block (or an inline value).
 BLOCK_KEYS = ("input", "stdout", "stderr", "fifo-input")
+BYTE_ORDERS = ("little", "big")
 
 
 class CaseFileError(Exception):
@@ -111,6 +113,7 @@ class Case:
         self.fifo_input = b""
         self.expect_stdout = b""
         self.expect_stderr = b""
+        self.stdout_by_order = {}  # byte order -> expected stdout
         self.status = 0
 
 
@@ -155,6 +158,10 @@ def parse_case_file(path):
             i = parse_directive(case, line, lineno, i, block)
         except CaseFileError as e:
             raise CaseFileError(f"{path}:{e}") from None
+    for c in cases:
+        if c.stdout_by_order and len(c.stdout_by_order) != len(BYTE_ORDERS):
+            raise CaseFileError(f"{path}:{c.lineno}: a case with 'stdout little-endian' needs "
+                                "'stdout big-endian' too, and the other way round")
     return cases
 
 
@@ -242,6 +249,15 @@ def parse_directive(case, line, lineno, i, block):
             if len(words) != 1:
                 raise CaseFileError(f"{lineno}: stdin: {words[0]} takes nothing after it")
             case.stdin = (words[0], None)
+    elif key.startswith("stdout ") and key.endswith("-endian"):
+        order = key[len("stdout "):-len("-endian")]
+        if order not in BYTE_ORDERS:
+            raise CaseFileError(f"{lineno}: expected 'stdout little-endian' or 'stdout big-endian'")
+        if value:
+            data = inline_bytes(value, lineno)
+        else:
+            data, i = block(i)
+        case.stdout_by_order[order] = data
     elif key == "stdout" and value in STDOUT_MODES:
         case.stdout_mode = value
     elif key in BLOCK_KEYS:
@@ -367,7 +383,7 @@ def fifo_thread(path, data, done):
     return threading.Thread(target=run, daemon=True)
 
 
-def run_case(case, bin_dir, tmp):
+def run_case(case, bin_dir, emulator, tmp):
     res = Result()
     set_up_files(case, tmp)
     env = make_env(case, tmp)
@@ -442,7 +458,12 @@ def run_case(case, bin_dir, tmp):
             os.close(fd)
 
     try:
-        proc = subprocess.Popen([case.argv0] + argv, executable=exe, cwd=tmp, env=env,
+        if emulator:
+            # qemu-user runs the program and gives it the argv[0] asked for.
+            cmd, exe = emulator + ["-0", case.argv0, exe] + argv, shutil.which(emulator[0])
+        else:
+            cmd = [case.argv0] + argv
+        proc = subprocess.Popen(cmd, executable=exe, cwd=tmp, env=env,
                                 stdin=child_in, stdout=child_out, stderr=err_w,
                                 preexec_fn=child_setup, close_fds=True)
     finally:
@@ -516,7 +537,7 @@ def describe_diff(what, expected, actual):
     return out
 
 
-def check(case, res, tmp):
+def check(case, res, byte_order, tmp):
     problems = []
     if res.error:
         return [f"  {res.error}"]
@@ -527,7 +548,7 @@ def check(case, res, tmp):
         return data.replace(b"{PID}", str(res.pid).encode()).replace(b"{TMP}", tmp.encode())
 
     if case.stdout_mode in ("pipe", "terminal"):
-        exp = expected_text(case.expect_stdout)
+        exp = expected_text(case.stdout_by_order.get(byte_order, case.expect_stdout))
         if exp != res.stdout:
             problems += describe_diff("stdout", exp, res.stdout)
     exp = expected_text(case.expect_stderr)
@@ -560,9 +581,13 @@ def main():
     ap.add_argument("--bin", required=True, help="build directory holding quillet and ql")
     ap.add_argument("--only", help="run only the cases whose title contains this text")
     ap.add_argument("--keep", action="store_true", help="keep the temporary directories")
+    ap.add_argument("--emulator", help="command that runs the program built for another machine")
+    ap.add_argument("--byte-order", choices=BYTE_ORDERS, default=sys.byteorder,
+                    help="byte order of the machine the program is built for")
     ap.add_argument("files", nargs="+")
     opts = ap.parse_args()
     bin_dir = os.path.abspath(opts.bin)
+    emulator = shlex.split(opts.emulator) if opts.emulator else []
 
     failed = ran = 0
     for path in opts.files:
@@ -581,8 +606,8 @@ def main():
             ran += 1
             tmp = tempfile.mkdtemp(prefix="quillet-case-")
             try:
-                res = run_case(case, bin_dir, tmp)
-                problems = check(case, res, tmp)
+                res = run_case(case, bin_dir, emulator, tmp)
+                problems = check(case, res, opts.byte_order, tmp)
             except Exception as e:  # a broken case must not stop the others
                 problems = [f"  runner error: {e!r}"]
             finally:

@@ -3,6 +3,7 @@
 """Random inputs through the canonical (-C) and the default layout.
 
     python3 tests/random_layouts.py --bin BUILD_DIR [--seed N]
+        [--emulator 'qemu-ARCH -L /usr/TRIPLET'] [--byte-order little|big]
 
 The expected text is built here from the layout rules (blocks of 16 bytes,
 blank columns after the last real byte, "*" for a run of repeated complete
@@ -14,6 +15,7 @@ of repeated 16-byte lines so that squeezing is exercised.
 import argparse
 import os
 import random
+import shlex
 import subprocess
 import sys
 
@@ -40,7 +42,7 @@ def blocks(data):
         yield off, chunk, BLOCK
 
 
-def default_layout(data):
+def default_layout(data, byte_order):
     out = []
     for off, block, real in blocks(data):
         if block is None:
@@ -51,7 +53,7 @@ def default_layout(data):
             if pos >= real:
                 fields.append("    ")
             else:
-                fields.append("%04x" % (block[pos] | block[pos + 1] << 8))
+                fields.append("%04x" % int.from_bytes(block[pos:pos + 2], byte_order))
         out.append("%07x " % off + " ".join(fields) + "\n")
     if data:
         out.append("%07x\n" % len(data))
@@ -100,15 +102,18 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
     ap.add_argument("--seed", type=int, default=20240611)
+    ap.add_argument("--emulator", help="command that runs the program built for another machine")
+    ap.add_argument("--byte-order", choices=("little", "big"), default=sys.byteorder)
     opts = ap.parse_args()
     exe = os.path.join(os.path.abspath(opts.bin), "quillet")
+    command = (shlex.split(opts.emulator) if opts.emulator else []) + [exe]
     env = dict(os.environ, LC_ALL="C")
     rng = random.Random(opts.seed)
 
     failures = 0
     for data in make_inputs(rng):
-        for args, expect in (([], default_layout(data)), (["-C"], canonical_layout(data))):
-            run = subprocess.run([exe] + args, input=data, capture_output=True, env=env, timeout=10)
+        for args, expect in (([], default_layout(data, opts.byte_order)), (["-C"], canonical_layout(data))):
+            run = subprocess.run(command + args, input=data, capture_output=True, env=env, timeout=10)
             if run.stdout != expect or run.stderr or run.returncode != 0:
                 failures += 1
                 print(f"FAIL: quillet {' '.join(args)} on {len(data)} bytes (seed {opts.seed})")

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dump/render/fast/digits.h"
 #include "dump/render/fast/float_format.h"
 #include "dump/render/fast/int_format.h"
 #include "dump/render/fast/string_format.h"
@@ -174,7 +175,7 @@ inline char* write_digits(char* out, const piece& p, uint64_t v) {
             break;
         }
         }
-        std::memcpy(out, &word, 8);
+        store_digits(out, word);
         return out + count;
     }
     char* q = out + count;

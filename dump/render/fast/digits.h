@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Plain digits without printf: eight digits of a value built in one 64-bit
-// word, the most significant digit in the lowest byte (the first in memory).
+// word, the most significant digit in the lowest byte (the first written).
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 // Four-digit texts of 0..9999 and four octal digits of 0..07777, for eight
 // digits in two lookups; two hexadecimal digits of each byte value.
@@ -39,4 +41,11 @@ inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
         uint32_t w = static_cast<uint32_t>(v);
         return uint64_t{t.decimal[w / 10000]} | uint64_t{t.decimal[w % 10000]} << 32;
     }
+}
+
+// Writes a digit word, its lowest byte first: a plain copy of the word does
+// that only on a little-endian host.
+inline void store_digits(char* out, uint64_t w) {
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    std::memcpy(out, &w, 8);
 }

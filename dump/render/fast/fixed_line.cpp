@@ -104,7 +104,7 @@ void digit_run(const run& r, const unsigned char* block, int64_t address, char* 
         uint64_t v = is_address ? static_cast<uint64_t>(at) : load_unsigned<bytes>(in);
         uint64_t w = eight_digits<base, upper>(v, t) >> (8 * (8 - width));
         char digits[8];
-        std::memcpy(digits, &w, 8);
+        store_digits(digits, w);
         put_exact<width>(dst, digits);
     }
 }

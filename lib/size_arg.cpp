@@ -12,11 +12,41 @@
 
 namespace {
 
-// Wide enough for the units of Z and Y (1024^8 = 2^80, 1000^8 = 10^24), so
-// that a fraction of them is computed exactly instead of being refused.
-__extension__ typedef unsigned __int128 wide_t;
-
 constexpr uint64_t max_u64 = UINT64_MAX;
+
+// An unsigned number of 128 bits, wide enough for the units of Z and Y
+// (1024^8 = 2^80, 1000^8 = 10^24), so that a fraction of them is computed
+// exactly instead of being refused. Made of two 64-bit halves because
+// 32-bit hosts have no 128-bit integer type.
+struct wide {
+    uint64_t hi = 0, lo = 0;
+
+    void multiply(uint32_t m) {
+        const uint64_t low = (lo & 0xffffffff) * m, high = (lo >> 32) * m;
+        const uint64_t sum = low + (high << 32);
+        hi = hi * m + (high >> 32) + (sum < low);
+        lo = sum;
+    }
+    void add(const wide& w) {
+        lo += w.lo;
+        hi += w.hi + (lo < w.lo);
+    }
+    // Long division, one bit at a time; d is not 0.
+    wide divided_by(uint64_t d) const {
+        wide q;
+        uint64_t r = 0;
+        for (int i = 127; i >= 0; --i) {
+            const bool carry = r >> 63;
+            r = r << 1 | ((i >= 64 ? hi >> (i - 64) : lo >> i) & 1);
+            if (carry || r >= d) {
+                r -= d;  // the true remainder is below d, so this wraps to it
+                (i >= 64 ? q.hi : q.lo) |= uint64_t{1} << (i % 64);
+            }
+        }
+        return q;
+    }
+    bool above(uint64_t limit) const { return hi != 0 || lo > limit; }
+};
 
 [[noreturn]] void fail(const char* text, const char* message, int code) {
     errno = code;
@@ -48,8 +78,9 @@ int suffix_power(char letter) {
 // integer quotient of its place divisor and the digit.
 uint64_t add_fraction(uint64_t num, uint64_t frac, uint64_t frac_zeros, uint64_t base, int power,
                       const char* text, const char* message) {
-    wide_t unit = 1;
-    for (int i = 0; i < power; ++i) unit *= base;
+    wide unit;
+    unit.lo = 1;
+    for (int i = 0; i < power; ++i) unit.multiply(static_cast<uint32_t>(base));
 
     uint64_t frac_div = 10;
     while (frac_div <= frac) {
@@ -65,17 +96,18 @@ uint64_t add_fraction(uint64_t num, uint64_t frac, uint64_t frac_zeros, uint64_t
             frac_div *= 10;
     }
 
-    wide_t sum = num;
+    wide sum;
+    sum.lo = num;
     uint64_t frac_pos = 1;
     do {
         uint64_t digit = frac % 10;
         uint64_t digit_div = frac_div / frac_pos;
         frac /= 10;
-        if (digit != 0 && digit_div / digit != 0) sum += unit / (digit_div / digit);
-        if (sum > max_u64) fail(text, message, ERANGE);
+        if (digit != 0 && digit_div / digit != 0) sum.add(unit.divided_by(digit_div / digit));
+        if (sum.above(max_u64)) fail(text, message, ERANGE);
         frac_pos *= 10;
     } while (frac != 0);
-    return static_cast<uint64_t>(sum);
+    return sum.lo;
 }
 
 }  // namespace

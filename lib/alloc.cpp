@@ -2,6 +2,7 @@
 #include "lib/alloc.h"
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -27,10 +28,10 @@ void* get_aligned(size_t size, std::align_val_t align) {
 
 void alloc_fail_above(size_t bytes) { fail_above = bytes; }
 
-void alloc_failed(size_t size) {
+void alloc_failed(uint64_t size) {
     errno = ENOMEM;
     if (copy_message) err(EXIT_FAILURE, "%s", copy_message);
-    err(EXIT_FAILURE, "cannot allocate %zu bytes", size);
+    err(EXIT_FAILURE, "cannot allocate %" PRIu64 " bytes", size);
 }
 
 void* alloc_zeroed(size_t count, size_t size) {

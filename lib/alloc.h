@@ -6,6 +6,7 @@
 // the same way, so model records and texts held in standard containers need
 // no checks of their own.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@
 void* alloc_zeroed(size_t count, size_t size);
 // Uninitialised memory; free with std::free.
 void* alloc_bytes(size_t size);
-[[noreturn]] void alloc_failed(size_t size);
+// The size is printed whole, also where it does not fit in size_t.
+[[noreturn]] void alloc_failed(uint64_t size);
 
 // A copy of a text piece; failing, it ends the run with
 // "cannot duplicate string".

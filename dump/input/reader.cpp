@@ -190,14 +190,14 @@ const unsigned char* block_reader::read_block() {
     const int64_t bs = ctl_.block_size;
     if (!started_) {
         started_ = true;
-        if (bs > INT32_MAX) alloc_failed(static_cast<size_t>(bs));
+        if (bs > INT32_MAX) alloc_failed(static_cast<uint64_t>(bs));
         if (bs > 0) {
             cap_ = static_cast<size_t>(bs) > chunk_size ? static_cast<size_t>(bs) : chunk_size;
             // Zeroed, so that the compares past the bytes read see no
             // undefined memory.
             data_ = static_cast<unsigned char*>(std::calloc(cap_ + repeat_scan_slack, 1));
             spare_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bs)));
-            if (!data_ || !spare_) alloc_failed(static_cast<size_t>(bs));
+            if (!data_ || !spare_) alloc_failed(static_cast<uint64_t>(bs));
         }
     } else {
         ctl_.cur_address += bs;

@@ -3,6 +3,7 @@
 // match printed values.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,16 @@ color_rule rule(const char* seq, int64_t offset, int32_t range, int32_t value = 
     return r;
 }
 
+// The bytes of a value rule are copied into the lowest-addressed bytes of a
+// 32-bit number and compared with the value's bit pattern, so which values
+// match depends on the host's byte order.
+const char* by_order(const char* little, const char* big) {
+    const uint16_t one = 1;
+    unsigned char first;
+    std::memcpy(&first, &one, 1);
+    return first == 1 ? little : big;
+}
+
 TEST(ColorMatch, Rules) {
     struct row {
         const char* what;
@@ -231,14 +242,17 @@ TEST(ColorMatch, Rules) {
     const row table[] = {
         {"no test: always", PRINT_UNSIGNED, {rule(RED, -1, 1)}, {0x00}, 0, RED},
         {"no test, inverted: still always", PRINT_UNSIGNED, {rule(RED, -1, 1, -1, nullptr, true)}, {0x00}, 0, RED},
-        {"value equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x41}, 3, RED},
+        {"value equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x41}, 3, by_order(RED, nullptr)},
+        {"one byte is the lowest-addressed of the number", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41000000)}, {0x41}, 3, by_order(nullptr, RED)},
         {"value unequal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x42}, 3, nullptr},
         {"inverted value, unequal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0, nullptr, true)}, {0x42}, 3, RED},
         {"inverted value, equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0, nullptr, true)}, {0x00}, 3, nullptr},
         {"first match wins", PRINT_UNSIGNED, {rule(RED, -1, 1, 7), rule(GREEN, -1, 1), rule(BLUE, -1, 1)}, {0x41}, 0, GREEN},
-        {"two-byte value in host order", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x4241)}, {0x41, 0x42}, 0, RED},
-        {"offset inside: one byte of a 4-byte unit", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x42)}, {0x41, 0x42, 0x43, 0x44}, 8, RED},
+        {"two bytes as the number's low-addressed half", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x4241)}, {0x41, 0x42}, 0, by_order(RED, nullptr)},
+        {"two bytes, the other order", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x41420000)}, {0x41, 0x42}, 0, by_order(nullptr, RED)},
+        {"offset inside: one byte of a 4-byte unit", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x42)}, {0x41, 0x42, 0x43, 0x44}, 8, by_order(RED, nullptr)},
         {"offset inside, other byte", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x41)}, {0x41, 0x42, 0x43, 0x44}, 8, nullptr},
+        {"offset inside, four bytes", PRINT_UNSIGNED, {rule(RED, 8, 4, 0x41424344)}, {0x41, 0x42, 0x43, 0x44}, 8, by_order(nullptr, RED)},
         {"range past the unit's end", PRINT_UNSIGNED, {rule(RED, 9, 4)}, {1, 2, 3, 4}, 8, nullptr},
         {"start before the unit", PRINT_UNSIGNED, {rule(RED, 9, 1)}, {1, 2, 3, 4}, 12, nullptr},
         {"offset the unit starts at", PRINT_UNSIGNED, {rule(RED, 8, 4)}, {1, 2, 3, 4}, 8, RED},
@@ -249,7 +263,7 @@ TEST(ColorMatch, Rules) {
         {"string unequal", PRINT_PRINTABLE, {rule(RED, -1, 2, -1, "AB")}, {'A', 'C'}, 0, nullptr},
         {"string against a NUL byte", PRINT_PRINTABLE, {rule(RED, -1, 2, -1, "AB")}, {'A', 0}, 0, nullptr},
         {"inverted string", PRINT_PRINTABLE, {rule(RED, -1, 1, -1, "A", true)}, {'B'}, 0, RED},
-        {"eight bytes, high half zero", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 0}, 0, RED},
+        {"eight bytes, high half zero", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 0}, 0, by_order(RED, nullptr)},
         {"eight bytes, high half set", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 1, 0, 0, 0}, 0, nullptr},
         {"eight bytes, last byte set", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 1}, 0, nullptr},
         {"address: value is the offset", PRINT_ADDRESS, {rule(RED, -1, 0, 16)}, {}, 16, RED},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -63,8 +64,17 @@ bool little_endian() {
     return first == 1;
 }
 
+// The bytes of one value, written lowest first, in the order this host
+// stores such a value.
+std::string host_order(std::string bytes) {
+    if (!little_endian()) std::reverse(bytes.begin(), bytes.end());
+    return bytes;
+}
+
+// What a layout prints on a little-endian and on a big-endian host.
+std::string by_order(std::string little, std::string big) { return little_endian() ? little : big; }
+
 TEST(PrintValue, ByKind) {
-    if (!little_endian()) GTEST_SKIP() << "expected values are written for a little-endian host";
     struct {
         const char* text;
         uint32_t kind;
@@ -108,20 +118,20 @@ TEST(PrintValue, ByKind) {
         // signed, sign-extended from every width
         {"%lld", PRINT_SIGNED, 1, "\x80", "-128"},
         {"%lld", PRINT_SIGNED, 2, "\xff\xff", "-1"},
-        {"%lld", PRINT_SIGNED, 4, "\xfe\xff\xff\xff", "-2"},
-        {"%lld", PRINT_SIGNED, 8, "\xff\xff\xff\xff\xff\xff\xff\x80", "-9151314442816847873"},
-        {"%+lld", PRINT_SIGNED, 2, "\x01\x00"s, "+1"},
+        {"%lld", PRINT_SIGNED, 4, host_order("\xfe\xff\xff\xff"), "-2"},
+        {"%lld", PRINT_SIGNED, 8, host_order("\xff\xff\xff\xff\xff\xff\xff\x80"), "-9151314442816847873"},
+        {"%+lld", PRINT_SIGNED, 2, host_order("\x01\x00"s), "+1"},
         // unsigned, zero-extended
         {"%llu", PRINT_UNSIGNED, 2, "\xff\xff", "65535"},
-        {"%04llx", PRINT_UNSIGNED, 2, "\x34\x12", "1234"},
+        {"%04llx", PRINT_UNSIGNED, 2, host_order("\x34\x12"), "1234"},
         {"%llu", PRINT_UNSIGNED, 4, "\xff\xff\xff\xff", "4294967295"},
         {"%llu", PRINT_UNSIGNED, 8, std::string(8, '\xff'), "18446744073709551615"},
         {"%llo", PRINT_UNSIGNED, 1, "\xff", "377"},
-        {"%#llX", PRINT_UNSIGNED, 4, "\xef\xbe\xad\xde", "0XDEADBEEF"},
+        {"%#llX", PRINT_UNSIGNED, 4, host_order("\xef\xbe\xad\xde"), "0XDEADBEEF"},
         // floats, single precision widened
-        {"%g", PRINT_FLOAT, 4, "\x00\x00\x80\x3f"s, "1"},
-        {"%.10f", PRINT_FLOAT, 4, "\xcd\xcc\xcc\x3d", "0.1000000015"},
-        {"%.2f", PRINT_FLOAT, 8, "\0\0\0\0\0\0\xf8\x3f"s, "1.50"},
+        {"%g", PRINT_FLOAT, 4, host_order("\x00\x00\x80\x3f"s), "1"},
+        {"%.10f", PRINT_FLOAT, 4, host_order("\xcd\xcc\xcc\x3d"), "0.1000000015"},
+        {"%.2f", PRINT_FLOAT, 8, host_order("\0\0\0\0\0\0\xf8\x3f"s), "1.50"},
         // byte counts a kind cannot have print nothing at all
         {"a%llu", PRINT_UNSIGNED, 3, "abc", ""},
         {"a%lld", PRINT_SIGNED, 0, "", ""},
@@ -138,7 +148,7 @@ TEST(PrintValue, ByKind) {
         {"a%d%%\n", PRINT_TEXT, 0, "", "a%d%%\n"},
         {"x", 0, 1, "x", ""},
         // a unit reaching past the block sees zeros there
-        {"%llu", PRINT_UNSIGNED, 4, "\x01\x02", "513"},
+        {"%llu", PRINT_UNSIGNED, 4, "\x01\x02", by_order("513", "16908288")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " on "s + testing::PrintToString(c.bytes));
@@ -224,18 +234,20 @@ std::string show(dump_ctl& ctl, const std::string& input) {
 }
 
 TEST(RenderBlock, Layouts) {
-    if (!little_endian()) GTEST_SKIP() << "expected values are written for a little-endian host";
     struct {
         void (*layout)(dump_ctl&);
         std::string input;
         std::string want;
     } cases[] = {
         {default_layout, "0123456789",
-         "0000000 3130 3332 3534 3736 3938" + std::string(15, ' ') + "\n000000a\n"},
+         by_order("0000000 3130 3332 3534 3736 3938", "0000000 3031 3233 3435 3637 3839") +
+             std::string(15, ' ') + "\n000000a\n"},
         {default_layout, "0123456789abcdef",
-         "0000000 3130 3332 3534 3736 3938 6261 6463 6665\n0000010\n"},
+         by_order("0000000 3130 3332 3534 3736 3938 6261 6463 6665\n0000010\n",
+                  "0000000 3031 3233 3435 3637 3839 6162 6364 6566\n0000010\n")},
         {default_layout, "0123456789abcdef01",
-         "0000000 3130 3332 3534 3736 3938 6261 6463 6665\n0000010 3130" +
+         by_order("0000000 3130 3332 3534 3736 3938 6261 6463 6665\n0000010 3130",
+                  "0000000 3031 3233 3435 3637 3839 6162 6364 6566\n0000010 3031") +
              std::string(35, ' ') + "\n0000012\n"},
         {canonical_layout, "0123456789",
          "00000000  30 31 32 33 34 35 36 37  38 39" + std::string(20, ' ') +
@@ -290,14 +302,13 @@ TEST(RenderBlock, PaddingRewritesUnitsPastTheEnd) {
 }
 
 TEST(RenderBlock, OnlyUnitsStartingAtOrPastTheEndArePadded) {
-    if (!little_endian()) GTEST_SKIP() << "expected values are written for a little-endian host";
     struct {
         int64_t end_address;
         std::string want;
     } cases[] = {
-        {9, "3130 3332 3534 3736 0038\n"},
-        {8, "3130 3332 3534 3736     \n"},
-        {1, "3130" + std::string(20, ' ') + "\n"},
+        {9, by_order("3130 3332 3534 3736 0038\n", "3031 3233 3435 3637 3800\n")},
+        {8, by_order("3130 3332 3534 3736     \n", "3031 3233 3435 3637     \n")},
+        {1, by_order("3130", "3031") + std::string(20, ' ') + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end_address);

@@ -7,6 +7,7 @@ errors in a de_DE.UTF-8 locale, with the catalogue of the build tree.
 """
 import argparse
 import os
+import shlex
 import subprocess
 import sys
 
@@ -57,6 +58,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
     ap.add_argument("--locpath", required=True)
+    ap.add_argument("--emulator", help="command that runs the program built for another machine")
     args = ap.parse_args()
     if not os.path.isdir(os.path.join(args.locpath, "de_DE.UTF-8")):
         print(f"no de_DE.UTF-8 locale in {args.locpath}", file=sys.stderr)
@@ -66,7 +68,12 @@ def main():
     failed = 0
     for title, argv0, argv, want_out, want_err, want_status in CASES:
         exe = os.path.join(args.bin, argv0)
-        p = subprocess.run([argv0, *argv], executable=exe, env=env, capture_output=True, timeout=10)
+        if args.emulator:
+            # qemu-user runs the program and gives it the argv[0] asked for.
+            cmd = shlex.split(args.emulator) + ["-0", argv0, exe, *argv]
+            p = subprocess.run(cmd, env=env, capture_output=True, timeout=10)
+        else:
+            p = subprocess.run([argv0, *argv], executable=exe, env=env, capture_output=True, timeout=10)
         out, err = p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
         ok_out = out == want_out or (title == "version" and out.startswith(want_out) and out.count("\n") == 1)
         last = err.rstrip("\n").split("\n")[-1] if err else None

@@ -52,7 +52,9 @@ check_tree() {
     diff <(printf '%s\n' "${want[@]}" | sort) <(printf '%s\n' "${got[@]}") >&2 ||
         fail "installed files under $prefix differ from the expected ones (< expected, > installed)"
     local version
-    version=$("$root$prefix/bin/ql" -V) || fail "the installed ql -V failed"
+    # QUILLET_EMULATOR: the command that runs a program built for another
+    # machine (split into words).
+    version=$(${QUILLET_EMULATOR:-} "$root$prefix/bin/ql" -V) || fail "the installed ql -V failed"
     [[ $version == "ql from brindlebox "* ]] || fail "the installed ql -V printed '$version'"
 }
 

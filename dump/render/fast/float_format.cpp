@@ -115,7 +115,9 @@ char* exponent_form(char* out, const char* text, int n, int exponent, bool point
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;  // below 100 for a float
-    std::memcpy(out, reinterpret_cast<const char*>(&digit_table().decimal[magnitude]) + 2, 2);
+    const uint32_t four = digit_table().decimal[magnitude];  // first digit in the lowest byte
+    out[0] = static_cast<char>(four >> 16);
+    out[1] = static_cast<char>(four >> 24);
     return out + 2;
 }
 
@@ -129,11 +131,10 @@ char* float_exponent_or_general(char* out, float a, const float_conv& c) {
     if (count > max_float_digits || a == 0 || !round_float(a, count, d)) return nullptr;
     // 24 digits, eight at a time; the last `count` of them are the value's.
     const digit_tables& t = digit_table();
-    const uint64_t chunks[3] = {eight_digits<10, false>(d.significand / 10000000000000000, t),
-                                eight_digits<10, false>(d.significand / 100000000 % 100000000, t),
-                                eight_digits<10, false>(d.significand % 100000000, t)};
     char all[24];
-    std::memcpy(all, chunks, sizeof all);
+    store_digits(all, eight_digits<10, false>(d.significand / 10000000000000000, t));
+    store_digits(all + 8, eight_digits<10, false>(d.significand / 100000000 % 100000000, t));
+    store_digits(all + 16, eight_digits<10, false>(d.significand % 100000000, t));
     const char* text = all + sizeof all - count;
     const int x = d.exponent;
     if (!general) return exponent_form(out, text, count, x, c.hash);

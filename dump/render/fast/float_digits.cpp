@@ -3,9 +3,11 @@
 
 #include <cstring>
 
+#include "dump/render/fast/uint128.h"
+
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+using u128 = uint128;
 
 struct power_tables {
     u128 ten[39];   // 10^38 is the largest below 2^128 that a float's scale needs

@@ -4,12 +4,13 @@
 // string ends at its NUL, at the precision or at the end of the bytes
 // given, whichever comes first. Of the flags only '-' changes the output.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 struct string_conv {
     bool minus = false;
     int width = 0;
-    long precision = -1;  // -1: none given
+    int64_t precision = -1;  // -1: none given
 
     // Upper bound of the bytes format_string produces from `avail` bytes.
     size_t max_length(size_t avail) const {

@@ -373,9 +373,10 @@ TEST_F(ColorConfigScan, UserDirectoryChoiceAndFallback) {
 TEST_F(ColorConfigScan, ForbiddenUserDirectoryFallsBack) {
     if (geteuid() == 0) {
         // Permissions are not enforced for root: this test runs again, alone,
-        // in this same program under an unprivileged user id.
+        // in this same program under an unprivileged user id (and under the
+        // emulator a cross build runs its programs with).
         const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + self +
+        const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups " QUILLET_TEST_EMULATOR " '" + self +
                                 "' --gtest_filter=ColorConfigScan.ForbiddenUserDirectoryFallsBack >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return;

@@ -220,9 +220,9 @@ color_rule rule(const char* seq, int64_t offset, int32_t range, int32_t value = 
     return r;
 }
 
-// The bytes of a value rule are copied into the lowest-addressed bytes of a
-// 32-bit number and compared with the value's bit pattern, so which values
-// match depends on the host's byte order.
+// The bytes of a value rule form a number in the host's byte order, as the
+// value they belong to is shown, so which values of several bytes match
+// depends on the host.
 const char* by_order(const char* little, const char* big) {
     const uint16_t one = 1;
     unsigned char first;
@@ -242,15 +242,16 @@ TEST(ColorMatch, Rules) {
     const row table[] = {
         {"no test: always", PRINT_UNSIGNED, {rule(RED, -1, 1)}, {0x00}, 0, RED},
         {"no test, inverted: still always", PRINT_UNSIGNED, {rule(RED, -1, 1, -1, nullptr, true)}, {0x00}, 0, RED},
-        {"value equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x41}, 3, by_order(RED, nullptr)},
-        {"one byte is the lowest-addressed of the number", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41000000)}, {0x41}, 3, by_order(nullptr, RED)},
+        {"value equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x41}, 3, RED},
+        {"one byte is the low end of the number on every host", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41000000)}, {0x41}, 3, nullptr},
         {"value unequal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0x41)}, {0x42}, 3, nullptr},
         {"inverted value, unequal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0, nullptr, true)}, {0x42}, 3, RED},
         {"inverted value, equal", PRINT_UNSIGNED, {rule(RED, -1, 1, 0, nullptr, true)}, {0x00}, 3, nullptr},
         {"first match wins", PRINT_UNSIGNED, {rule(RED, -1, 1, 7), rule(GREEN, -1, 1), rule(BLUE, -1, 1)}, {0x41}, 0, GREEN},
-        {"two bytes as the number's low-addressed half", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x4241)}, {0x41, 0x42}, 0, by_order(RED, nullptr)},
-        {"two bytes, the other order", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x41420000)}, {0x41, 0x42}, 0, by_order(nullptr, RED)},
-        {"offset inside: one byte of a 4-byte unit", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x42)}, {0x41, 0x42, 0x43, 0x44}, 8, by_order(RED, nullptr)},
+        {"two bytes in little-endian order", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x4241)}, {0x41, 0x42}, 0, by_order(RED, nullptr)},
+        {"two bytes in big-endian order", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x4142)}, {0x41, 0x42}, 0, by_order(nullptr, RED)},
+        {"two bytes never the high half of the number", PRINT_UNSIGNED, {rule(RED, -1, 2, 0x41420000)}, {0x41, 0x42}, 0, nullptr},
+        {"offset inside: one byte of a 4-byte unit", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x42)}, {0x41, 0x42, 0x43, 0x44}, 8, RED},
         {"offset inside, other byte", PRINT_UNSIGNED, {rule(RED, 9, 1, 0x41)}, {0x41, 0x42, 0x43, 0x44}, 8, nullptr},
         {"offset inside, four bytes", PRINT_UNSIGNED, {rule(RED, 8, 4, 0x41424344)}, {0x41, 0x42, 0x43, 0x44}, 8, by_order(nullptr, RED)},
         {"range past the unit's end", PRINT_UNSIGNED, {rule(RED, 9, 4)}, {1, 2, 3, 4}, 8, nullptr},
@@ -264,6 +265,7 @@ TEST(ColorMatch, Rules) {
         {"string against a NUL byte", PRINT_PRINTABLE, {rule(RED, -1, 2, -1, "AB")}, {'A', 0}, 0, nullptr},
         {"inverted string", PRINT_PRINTABLE, {rule(RED, -1, 1, -1, "A", true)}, {'B'}, 0, RED},
         {"eight bytes, high half zero", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 0}, 0, by_order(RED, nullptr)},
+        {"eight bytes, high half zero in the other order", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0, 0, 0, 0, 0, 0, 0, 0x41}, 0, by_order(nullptr, RED)},
         {"eight bytes, high half set", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 1, 0, 0, 0}, 0, nullptr},
         {"eight bytes, last byte set", PRINT_UNSIGNED, {rule(RED, -1, 8, 0x41)}, {0x41, 0, 0, 0, 0, 0, 0, 1}, 0, nullptr},
         {"address: value is the offset", PRINT_ADDRESS, {rule(RED, -1, 0, 16)}, {}, 16, RED},

@@ -4,6 +4,7 @@
 #include "dump/render/color_match.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -23,13 +24,28 @@ bool string_equal(const std::string& text, const unsigned char* bytes, int32_t r
 // 8-byte value) is equal only when its bytes beyond the first four are
 // zero, so on a little-endian host the whole range is compared as one
 // number.
+// The bytes are the number they form in the host's byte order, as the value
+// they belong to is shown: a one-byte rule compares that byte on every host.
+// Only four bytes hold a number; bytes of a wider range beyond its low-order
+// four must be zero.
 bool value_equal(int32_t value, const unsigned char* bytes, int32_t range) {
+    const int32_t held = std::clamp<int32_t>(range, 0, 4);
+    const int32_t high = range - held;  // bytes beyond the low-order four
+    const unsigned char* low = bytes;
+    if constexpr (std::endian::native == std::endian::big) {
+        for (int32_t k = 0; k < high; ++k)
+            if (bytes[k] != 0) return false;
+        low = bytes + high;
+    } else {
+        for (int32_t k = held; k < range; ++k)
+            if (bytes[k] != 0) return false;
+    }
     uint32_t number = 0;
-    std::memcpy(&number, bytes, static_cast<size_t>(std::clamp<int32_t>(range, 0, 4)));
-    if (number != static_cast<uint32_t>(value)) return false;
-    for (int32_t k = 4; k < range; ++k)
-        if (bytes[k] != 0) return false;
-    return true;
+    for (int32_t k = 0; k < held; ++k) {
+        const int32_t shift = std::endian::native == std::endian::big ? 8 * (held - 1 - k) : 8 * k;
+        number |= static_cast<uint32_t>(low[k]) << shift;
+    }
+    return number == static_cast<uint32_t>(value);
 }
 
 // The bytes [start, start + length) lie inside the unit's.

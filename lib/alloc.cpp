@@ -65,6 +65,17 @@ void* operator new(size_t size, std::align_val_t align) {
     return p;
 }
 void* operator new[](size_t size, std::align_val_t align) { return operator new(size, align); }
+// The forms that report failure by a null pointer must come from the same
+// allocator as the replaced delete below (the standard library's stable
+// sorts use them for their buffers).
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return get(size ? size : 1); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return get(size ? size : 1); }
+void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return get_aligned(size ? size : 1, align);
+}
+void* operator new[](size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return get_aligned(size ? size : 1, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }

@@ -4,6 +4,8 @@
 // written before it still arrives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -87,6 +89,27 @@ TEST(AllocDeathTest, EveryFailureEndsWithItsMessageAndTheOutputFlushed) {
         fail_in_child(c, out, c.message);
         EXPECT_EQ(contents(out), "before\n") << c.what;
     }
+}
+
+// Every form of new pairs with the replaced delete (under AddressSanitizer
+// a mismatch is reported).
+TEST(Alloc, NothrowNewPairsWithDelete) {
+    int* one = new (std::nothrow) int(7);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(*one, 7);
+    delete one;
+    int* many = new (std::nothrow) int[100]();
+    ASSERT_NE(many, nullptr);
+    delete[] many;
+    void* aligned = ::operator new(100, std::align_val_t{64}, std::nothrow);
+    ASSERT_NE(aligned, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(aligned) % 64, 0u);
+    ::operator delete(aligned, std::align_val_t{64});
+    // A stable sort takes its buffer from the nothrow form.
+    std::vector<int> v(1000);
+    for (int i = 0; i < 1000; ++i) v[static_cast<size_t>(i)] = (i * 37) % 101;
+    std::stable_sort(v.begin(), v.end());
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
 }
 
 }  // namespace

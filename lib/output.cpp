@@ -44,6 +44,16 @@ bool output_buffer::flush() {
     return ok;
 }
 
+void output_buffer::reset() {
+    std::free(big_);
+    big_ = nullptr;
+    buf_ = cur_ = storage_;
+    end_ = storage_ + capacity;
+    capture_ = nullptr;
+    terminal_ = false;
+    failed_ = false;
+}
+
 void output_buffer::make_room(size_t n) {
     flush();
     if (static_cast<size_t>(end_ - cur_) >= n) return;

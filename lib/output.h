@@ -49,6 +49,11 @@ public:
     // An earlier write failed: the analogue of a stream's error indicator.
     bool failed() const { return failed_; }
 
+    // Back to the state at start: nothing pending, no capture, no failure,
+    // no terminal. For harnesses that run many inputs in one process, where
+    // a fatal end may have left a capture open.
+    void reset();
+
     // What f writes, returned instead of written (pending output goes
     // first to where it was going). Captures nest.
     template <typename F>

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
     const int64_t bs = ref->block_size;
     if (bs <= 0 || bs > max_block_size) return 0;
-    const size_t per_block = block_output_bound(*ref);
+    const size_t per_block = std::max<size_t>(block_output_bound(*ref), 1);
     if (per_block > max_output) return 0;
     const size_t n = std::min(std::clamp<size_t>(c.data.size() / static_cast<size_t>(bs) + 1, min_blocks, 256),
                               std::max<size_t>(1, max_output / per_block));

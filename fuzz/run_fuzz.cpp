@@ -2,15 +2,17 @@
 // Whole runs: the fuzzed format strings (or canned layouts), bytes split
 // over one to three files, skip, length, squeezing, colors and a terminal
 // on standard output, read and displayed as the program does it, against
-// the same run read block by block and printed by the reference walk. Both
-// must print the same bytes, end with the same status, or stop with the
-// same fatal message.
+// the same bytes in one file, read block by block and printed by the
+// reference walk. Where the files end must not show: both must print the
+// same bytes, end with the same status, or stop with the same fatal
+// message.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,15 +46,19 @@ struct input_files {
             names[i] = "/proc/self/fd/" + std::to_string(fds[i]);
         }
     }
-    void fill(const std::string& data, int count) {
+    // The first `count` files hold the data in parts of about equal size.
+    std::vector<char*> fill(const std::string& data, int count) {
         const size_t part = data.size() / static_cast<size_t>(count);
-        for (int i = 0; i < 3; ++i) {
+        std::vector<char*> files;
+        for (int i = 0; i < count; ++i) {
             const size_t from = part * static_cast<size_t>(i);
-            const size_t len = i >= count ? 0 : i == count - 1 ? data.size() - from : part;
+            const size_t len = i == count - 1 ? data.size() - from : part;
             if (ftruncate(fds[i], 0) != 0 ||
                 (len && pwrite(fds[i], data.data() + from, len, 0) != static_cast<ssize_t>(len)))
                 std::abort();
+            files.push_back(names[i].data());
         }
+        return files;
     }
 };
 
@@ -79,7 +85,11 @@ outcome run(const fuzz_case& c, const std::vector<char*>& files, bool fast) {
         result.status = ctl->exit_status;
     } catch (const fatal_end& end) {
         result.status = end.status;
+        // A message may name the file; the files differ between the runs.
         result.fatal = end.message;
+        for (char* name : files)
+            for (size_t at; (at = result.fatal.find(name)) != std::string::npos;)
+                result.fatal.replace(at, std::strlen(name), "FILE");
     }
     return result;
 }
@@ -98,12 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     } catch (const fatal_end&) {
         return 0;
     }
-    inputs.fill(c.data, c.files);
-    std::vector<char*> files;
-    for (int i = 0; i < c.files; ++i) files.push_back(inputs.names[i].data());
-
-    const outcome reference = run(c, files, false);
-    const outcome fast = run(c, files, true);
+    const outcome reference = run(c, inputs.fill(c.data, 1), false);
+    const outcome fast = run(c, inputs.fill(c.data, c.files), true);
     if (fast.out != reference.out) report_difference("whole run", reference.out, fast.out);
     if (fast.status != reference.status || fast.fatal != reference.fatal) {
         std::fprintf(stderr, "whole run: status %d \"%s\" against %d \"%s\"\n", reference.status,

@@ -13,15 +13,11 @@
 constinit output_buffer std_out_buffer;
 
 bool output_buffer::flush() {
+    bool ok = true;
     if (capture_) {
         capture_->append(buf_, static_cast<size_t>(cur_ - buf_));
-        cur_ = buf_;
-        return true;
-    }
-    const char* p = buf_;
-    bool ok = true;
-    if (!failed_) {
-        while (p < cur_) {
+    } else if (!failed_) {
+        for (const char* p = buf_; p < cur_;) {
             ssize_t n = ::write(STDOUT_FILENO, p, static_cast<size_t>(cur_ - p));
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -35,7 +31,9 @@ bool output_buffer::flush() {
     // After a failure the rest is dropped, as a stream drops what it cannot
     // write; the failure is reported once, at exit.
     cur_ = buf_;
-    if (big_ && cur_ == buf_) {
+    // A grown buffer is emptied now, into a capture too: the next oversized
+    // reservation makes its own.
+    if (big_) {
         std::free(big_);
         big_ = nullptr;
         buf_ = cur_ = storage_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The writer over standard output: formatted output that ends just before,
-// exactly at or just past the end of its buffer arrives whole and in order.
+// exactly at or just past the end of its buffer arrives whole and in order;
+// fields wider than the buffer, inside captures as outside (a grown buffer
+// that is not given back shows as a leak under the sanitizers).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -61,6 +63,22 @@ TEST(Output, FormattedOutputAtTheEndOfTheBuffer) {
             EXPECT_TRUE(got == before + c.text + "|end") << c.what << ", room " << room << ": " << got.size()
                                                          << " bytes, ends with " << got.substr(got.size() - 40);
         }
+}
+
+TEST(Output, FieldsWiderThanTheBufferInsideCaptures) {
+    const int widths[] = {200000, 300000, 150000, 5};
+    for (int w : widths) {
+        const std::string got = std_out().capture([w] {
+            std_out().printf("%*d|", w, 7);
+            std_out().printf("%*d|", w + 1, 8);
+            // a nested capture grows its own buffer
+            const std::string inner = std_out().capture([w] { std_out().printf("%*d", w + 2, 9); });
+            std_out().write(std::to_string(inner.size()));
+        });
+        const std::string want = std::string(static_cast<size_t>(w) - 1, ' ') + "7|" +
+                                 std::string(static_cast<size_t>(w), ' ') + "8|" + std::to_string(w + 2);
+        EXPECT_EQ(got, want) << "width " << w;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The fast renderers against the reference walk: the same complete model,
 // the same blocks at the same offsets (from 0, or just below 2^28, 2^32 and
-// the largest offset), rendered in one call, in runs and block by block as
-// on a terminal; every way must print what the reference walk prints.
+// the largest offset), rendered with every vector kernel this machine runs
+// (and with none), in one call, in runs and block by block as on a
+// terminal; every way must print what the reference walk prints.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dump/render/display.h"
+#include "dump/render/fast/vector_isa.h"
 #include "dump/render/render.h"
 #include "fuzz/fuzz_case.h"
 #include "lib/messages.h"
@@ -96,14 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         reference += std_out().capture([&] { render_block(*ref, blocks.data() + i * static_cast<size_t>(bs)); });
     }
     const char* names[] = {"in one call", "in runs", "block by block"};
-    for (drive how : {drive::one_call, drive::runs, drive::terminal}) {
-        int64_t last = 0;
-        const std::string fast = render_fast(c, how, blocks.data(), n, start, last);
-        if (fast != reference) report_difference(names[static_cast<int>(how)], reference, fast);
-        if (last != start + static_cast<int64_t>(n - 1) * bs) {
-            std::fprintf(stderr, "%s: offset left at %lld\n", names[static_cast<int>(how)], static_cast<long long>(last));
-            std::abort();
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (drive how : {drive::one_call, drive::runs, drive::terminal}) {
+            int64_t last = 0;
+            const std::string fast = render_fast(c, how, blocks.data(), n, start, last);
+            const std::string what = std::string(names[static_cast<int>(how)]) + ", kernel " + vector_isa_name(isa);
+            if (fast != reference) report_difference(what.c_str(), reference, fast);
+            if (last != start + static_cast<int64_t>(n - 1) * bs) {
+                std::fprintf(stderr, "%s: offset left at %lld\n", what.c_str(), static_cast<long long>(last));
+                std::abort();
+            }
         }
     }
+    use_vector_isa(usable_vector_isas().front());
     return 0;
 }

@@ -74,8 +74,8 @@ outcome run(const fuzz_case& c, const std::vector<char*>& files, bool fast) {
                 block_reader reader(*ctl, files.data(), static_cast<int>(files.size()));
                 if (fast) {
                     display screen(*ctl);
-                    size_t count;
-                    while (const unsigned char* blocks = reader.read_blocks(count)) screen.render_blocks(blocks, count);
+                    block_batch batch;
+                    while (reader.read_blocks(batch)) screen.render_batch(batch);
                 } else {
                     while (const unsigned char* block = reader.read_block()) render_block(*ctl, block);
                 }

@@ -195,9 +195,11 @@ const unsigned char* block_reader::read_block() {
             cap_ = static_cast<size_t>(bs) > chunk_size ? static_cast<size_t>(bs) : chunk_size;
             // Zeroed, so that the compares past the bytes read see no
             // undefined memory.
+            // The message names the size that could not be had.
             data_ = static_cast<unsigned char*>(std::calloc(cap_ + repeat_scan_slack, 1));
+            if (!data_) alloc_failed(cap_ + repeat_scan_slack);
             spare_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bs)));
-            if (!data_ || !spare_) alloc_failed(static_cast<uint64_t>(bs));
+            if (!spare_) alloc_failed(static_cast<uint64_t>(bs));
         }
     } else {
         ctl_.cur_address += bs;

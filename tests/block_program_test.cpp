@@ -26,6 +26,7 @@
 #include "dump/format_model.h"
 #include "dump/render/fast/float_digits.h"
 #include "dump/render/fast/float_format.h"
+#include "dump/render/fast/int_field.h"
 #include "dump/render/fast/int_format.h"
 #include "dump/render/fast/string_format.h"
 #include "dump/cli/layouts.h"
@@ -388,6 +389,100 @@ TEST(StringFormat, ParseRefusesWhatItCannotFormat) {
     for (const auto& c : cases) {
         string_conv conv;
         EXPECT_EQ(parse_string_conv(c.text, 0, conv), c.accepted) << "\"" << c.text << "\"";
+// Integer fields of one length, written over their background: the
+// general writer and the word writer against the C library, for every value
+// size, and nothing written outside the field.
+
+template <unsigned bytes, unsigned base, bool upper>
+void words_by_size(char* out, const int_field& f, uint64_t v) {
+    switch (int_words_of(f)) {
+    case 1: return write_int_words<bytes, base, upper, 1>(out, f, v, digit_table());
+    case 2: return write_int_words<bytes, base, upper, 2>(out, f, v, digit_table());
+    default: return write_int_words<bytes, base, upper, 4>(out, f, v, digit_table());
+    }
+}
+
+template <unsigned bytes>
+void words_by_base(char* out, const int_field& f, uint64_t v) {
+    switch (f.conv.conv) {
+    case 'o': return words_by_size<bytes, 8, false>(out, f, v);
+    case 'x': return words_by_size<bytes, 16, false>(out, f, v);
+    case 'X': return words_by_size<bytes, 16, true>(out, f, v);
+    default: return words_by_size<bytes, 10, false>(out, f, v);
+    }
+}
+
+enum class field_writer { general, words };
+
+std::string field_output(const int_field& f, int bytes, uint64_t v, field_writer w) {
+    std::string buf(static_cast<size_t>(f.length) + 32, '#');
+    buf.replace(16, f.background.size(), f.background);
+    char* at = buf.data() + 16;
+    if (w == field_writer::general) write_int_field(at, f, v);
+    else if (bytes == 2) words_by_base<2>(at, f, v);
+    else if (bytes == 4) words_by_base<4>(at, f, v);
+    else words_by_base<8>(at, f, v);
+    return buf;
+}
+
+TEST(IntField, SameAsCLibrary) {
+    const char* flag_sets[] = {"", "-", "+", " ", "#", "0", "-0", "+ ", "#0", "-#", "+0", " 0", "-+ #0"};
+    const char* widths[] = {"", "4", "5", "6", "7", "8", "9", "10", "11", "12", "16", "17", "20", "21", "24", "25",
+                            "30", "33"};
+    const char* precisions[] = {"", ".0", ".3", ".5", ".6", ".10", ".11", ".20", ".24", ".25"};
+    const char convs[] = {'d', 'i', 'o', 'u', 'x', 'X'};
+    // The edges and a share of the random values: the writers branch on
+    // nothing but the digit count and the sign.
+    std::vector<uint64_t> values = interesting_values();
+    values.resize(64);
+    for (int bytes : {2, 4, 8}) {
+        const int shift = 64 - 8 * bytes;
+        for (const char* flags : flag_sets)
+            for (const char* width : widths)
+                for (const char* precision : precisions)
+                    for (char c : convs) {
+                        const std::string text = std::string("%") + flags + width + precision + "ll" + c;
+                        int_conv conv;
+                        ASSERT_TRUE(parse_int_conv(text, 0, conv)) << text;
+                        int_field f;
+                        if (!fixed_int_field(conv, bytes, conv.is_signed(), f)) continue;
+                        const std::string around(16, '#');
+                        for (uint64_t raw : values) {
+                            // The value as loaded from `bytes` bytes.
+                            const uint64_t v = conv.is_signed()
+                                                   ? static_cast<uint64_t>(static_cast<int64_t>(raw << shift) >> shift)
+                                                   : raw << shift >> shift;
+                            const std::string want = around + c_library(text, conv, v) + around;
+                            ASSERT_EQ(field_output(f, bytes, v, field_writer::general), want)
+                                << text << " of " << bytes << " bytes, value " << v;
+                            if (int_words_fit(f)) {
+                                ASSERT_EQ(field_output(f, bytes, v, field_writer::words), want)
+                                    << text << " of " << bytes << " bytes, value " << v << ", as words";
+                            }
+                        }
+                    }
+    }
+}
+
+TEST(IntField, OnlyWhereEveryValuePrintsAsLong) {
+    struct {
+        const char* text;
+        int bytes;
+        bool fixed;
+    } cases[] = {
+        {"%6lld", 2, true},    {"%5lld", 2, false},   {"%+6lld", 2, true},   {"%+5lld", 2, false},
+        {"%-6lld", 2, true},   {"% 6lld", 2, true},   {"%06lld", 2, true},   {"%5llu", 2, true},
+        {"%4llu", 2, false},   {"%llu", 2, false},    {"%.5llu", 2, true},   {"%.4llu", 2, false},
+        {"%#6llx", 2, true},   {"%#5llx", 2, false},  {"%#7llo", 2, true},   {"%#6llo", 2, false},
+        {"%12.10llu", 4, true}, {"%10llu", 4, true},  {"%9llu", 4, false},   {"%11lld", 4, true},
+        {"%10lld", 4, false},  {"%20llu", 8, true},   {"%19llu", 8, false},  {"%20lld", 8, true},
+        {"%19lld", 8, false},  {"%.0llu", 2, false},  {"%5.0llu", 2, true},
+    };
+    for (const auto& c : cases) {
+        int_conv conv;
+        ASSERT_TRUE(parse_int_conv(c.text, 0, conv)) << c.text;
+        int_field f;
+        EXPECT_EQ(fixed_int_field(conv, c.bytes, conv.is_signed(), f), c.fixed) << c.text << " of " << c.bytes << " bytes";
     }
 }
 
@@ -598,6 +693,21 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"2/8 \"%016x \""}},
         {{"2/8 \"%-#25o|\""}},
         {{"2/8 \"%d \""}},
+        // integers of one length whatever the value: blanks, signs, prefixes
+        {{"8/2 \"%6d\" \"\\n\""}},
+        {{"8/2 \"%+6d\""}},
+        {{"8/2 \"% 06i,\""}},
+        {{"8/2 \"%5.0u|\""}},
+        {{"\"%_ad \" 8/2 \"%#7o\" \"\\n\""}},
+        {{"4/4 \"%12.10u\" \"\\n\""}},
+        {{"4/4 \"%#10x|\""}},
+        {{"4/4 \"%#012X\""}},
+        {{"4/4 \"%-+12d|\""}},
+        {{"4/4 \"%#12.0o \""}},
+        {{"2/8 \"%20u \""}},
+        {{"2/8 \"%+021d\""}},
+        {{"2/8 \"%#30.24o|\""}},
+        {{"\"%08.8_ax \" 4/1 \"%02x \" 2/2 \"%6d\" 1/4 \" %11i\" \"\\n\""}},
         // zero-filled plain digits, shorter and longer than eight
         {{"8/2 \"%05u\""}},
         {{"8/2 \"<%.3o>\""}},

@@ -49,3 +49,17 @@ inline void store_digits(char* out, uint64_t w) {
     if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
     std::memcpy(out, &w, 8);
 }
+
+// How many decimal digits v has (at least one).
+inline int decimal_digit_count(uint64_t v) {
+    static constexpr uint64_t powers[20] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                            10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                            100000000000ull, 1000000000000ull, 10000000000000ull,
+                                            100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                            100000000000000000ull, 1000000000000000000ull,
+                                            10000000000000000000ull};
+    v |= 1;  // 0 has one digit, as 1 has
+    // bits * log10(2) is the count or one more than it.
+    const int guess = ((64 - __builtin_clzll(v)) * 1233 >> 12) + 1;
+    return guess - (v < powers[guess - 1]);
+}

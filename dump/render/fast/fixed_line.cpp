@@ -3,11 +3,13 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/block_walk.h"
+#include "dump/render/fast/int_field.h"
 #include "dump/render/fast/int_format.h"
 #include "dump/render/load_value.h"
 #include "dump/render/print_value.h"
@@ -23,6 +25,8 @@ using run_writer = void (*)(const run&, const unsigned char*, int64_t, char*);
 struct run {
     run_writer write = nullptr;
     const char* table = nullptr;  // one-byte values: 256 entries of 8 bytes
+    const int_field* field = nullptr;  // integers of one length, any flags
+    bool is_signed = false;
     unsigned out = 0, out_step = 0, in = 0, in_step = 0, count = 1;
     unsigned width = 0, bytes = 0, base = 10;
     bool upper = false;
@@ -109,6 +113,57 @@ void digit_run(const run& r, const unsigned char* block, int64_t address, char* 
     }
 }
 
+// The template holds the field's background; the value is written over it.
+template <unsigned bytes, bool is_signed>
+void int_field_run(const run& r, const unsigned char* block, int64_t, char* out) {
+    const int_field& f = *r.field;
+    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
+    char* dst = out + r.out;
+    const unsigned char* in = block + r.in;
+    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
+        write_int_field(dst, f, load_integer(in, bytes, is_signed));
+}
+
+template <unsigned bytes, bool is_signed, unsigned base, bool upper, int words>
+void int_words_run(const run& r, const unsigned char* block, int64_t, char* out) {
+    const digit_tables& t = digit_table();
+    const int_field& f = *r.field;
+    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
+    char* dst = out + r.out;
+    const unsigned char* in = block + r.in;
+    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
+        write_int_words<bytes, base, upper, words>(dst, f, load_integer(in, bytes, is_signed), t);
+}
+
+template <unsigned bytes, bool is_signed, unsigned base, bool upper>
+run_writer int_words_writer(const int_field& f) {
+    switch (int_words_of(f)) {
+    case 1: return int_words_run<bytes, is_signed, base, upper, 1>;
+    case 2: return int_words_run<bytes, is_signed, base, upper, 2>;
+    default: return int_words_run<bytes, is_signed, base, upper, 4>;
+    }
+}
+
+template <unsigned bytes, bool is_signed>
+run_writer int_field_writer(const int_field& f) {
+    if (!int_words_fit(f)) return int_field_run<bytes, is_signed>;
+    switch (f.conv.conv) {
+    case 'o': return int_words_writer<bytes, is_signed, 8, false>(f);
+    case 'x': return int_words_writer<bytes, is_signed, 16, false>(f);
+    case 'X': return int_words_writer<bytes, is_signed, 16, true>(f);
+    default: return int_words_writer<bytes, is_signed, 10, false>(f);
+    }
+}
+
+template <bool is_signed>
+run_writer int_field_writer(const run& r) {
+    switch (r.bytes) {
+    case 2: return int_field_writer<2, is_signed>(*r.field);
+    case 4: return int_field_writer<4, is_signed>(*r.field);
+    default: return int_field_writer<8, is_signed>(*r.field);
+    }
+}
+
 template <unsigned width, unsigned bytes>
 run_writer digit_writer(const run& r) {
     if (r.base == 8) return digit_run<width, bytes, 8, false>;
@@ -128,6 +183,7 @@ run_writer writer_of_width(const run& r) {
 }
 
 run_writer writer_for(const run& r) {
+    if (r.field) return r.is_signed ? int_field_writer<true>(r) : int_field_writer<false>(r);
     if (!r.padded.empty()) return r.out_step == 4 ? padded_writer<4>(r.width) : padded_writer<8>(r.width);
     switch (r.width) {
     case 1: return writer_of_width<1>(r);
@@ -169,6 +225,8 @@ public:
     // keeps its storage.
     std::vector<std::vector<char>> tables;
     std::map<std::string, size_t> table_of;
+    std::vector<std::unique_ptr<int_field>> int_fields;
+    std::map<std::string, const int_field*> int_field_of;
     int64_t last_address = INT64_MAX;
 
 private:
@@ -185,8 +243,8 @@ private:
         bool integer = parse_int_conv(pu.text, pct, conv);
         if (pu.kind == PRINT_ADDRESS) return integer && address(pu, pct, conv, pos);
         if (pu.byte_count == 1 && table(pu, pos)) return true;
-        if (pu.kind == PRINT_UNSIGNED && integer && pu.byte_count > 1) return digits(pu, pct, conv, pos);
-        return false;
+        if (!integer || pu.byte_count == 1 || (pu.kind != PRINT_UNSIGNED && pu.kind != PRINT_SIGNED)) return false;
+        return (pu.kind == PRINT_UNSIGNED && digits(pu, pct, conv, pos)) || integer_field(pu, pct, conv, pos);
     }
 
     void field(run r) {
@@ -273,6 +331,35 @@ private:
         return true;
     }
 
+    bool integer_field(const print_unit& pu, size_t pct, const int_conv& conv, int64_t pos) {
+        int k = pu.byte_count;
+        if (k != 2 && k != 4 && k != 8) return false;
+        const bool is_signed = pu.kind == PRINT_SIGNED;
+        std::string key = std::to_string(k) + ':' + std::to_string(pu.kind) + ':' + pu.text;
+        auto known = int_field_of.find(key);
+        if (known == int_field_of.end()) {
+            auto f = std::make_unique<int_field>();
+            const int_field* made = nullptr;
+            if (fixed_int_field(conv, k, is_signed, *f)) {
+                made = f.get();
+                int_fields.push_back(std::move(f));
+            }
+            known = int_field_of.emplace(key, made).first;
+        }
+        if (!known->second) return false;
+        templ.append(pu.text, 0, pct);
+        run r;
+        r.field = known->second;
+        r.in = static_cast<unsigned>(pos);
+        r.width = static_cast<unsigned>(r.field->length);
+        r.bytes = static_cast<unsigned>(k);
+        r.is_signed = is_signed;
+        r.out = static_cast<unsigned>(templ.size());
+        templ.append(r.field->background);
+        fields.push_back(r);
+        return true;
+    }
+
     dump_ctl& ctl_;
     int64_t address_;
 };
@@ -302,6 +389,7 @@ struct fixed_line::plan {
     size_t length = 0;
     size_t block_size = 0;
     std::vector<std::vector<char>> tables;
+    std::vector<std::unique_ptr<int_field>> int_fields;
     std::vector<run> runs;
 };
 
@@ -322,6 +410,7 @@ std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
     p->templ.assign(b.templ.begin(), b.templ.end());
     p->templ.resize((p->length + 31) / 32 * 32, '\0');
     p->tables = std::move(b.tables);
+    p->int_fields = std::move(b.int_fields);
     // Fields of one kind at even steps make one run.
     for (const run& f : b.fields) {
         if (!p->runs.empty()) {
@@ -330,6 +419,7 @@ std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
                         last.bytes == f.bytes && last.base == f.base && last.upper == f.upper &&
                         last.address == f.address;
             if (last.table || f.table) same = last.table == f.table;
+            if (last.field || f.field) same = last.field == f.field;
             // Runs only go forward: a later format string starts again at
             // the block's first byte, and its fields begin runs of their own.
             const int64_t out_step = int64_t{f.out} - (last.out + int64_t{last.count - 1} * last.out_step);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "dump/render/fast/digits.h"
+
 bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit) {
     int_conv c;
     size_t i = pos;
@@ -59,9 +61,21 @@ constexpr struct two_digit_table {
 constexpr char zeros32[] = "00000000000000000000000000000000";
 constexpr char blanks32[] = "                                ";
 
-// Digits of v in the given base, written backwards ending at end; returns
-// the start.
-char* digits_backwards(char* end, uint64_t v, unsigned base, const char* set) {
+// How many digits v has in the given base (at least one).
+inline int digit_count(uint64_t v, unsigned base) {
+    const int bits = 64 - __builtin_clzll(v | 1);
+    switch (base) {
+    case 16: return (bits + 3) / 4;
+    case 8: return (bits + 2) / 3;
+    default: return decimal_digit_count(v);
+    }
+}
+
+// The digits of v in the given base, written backwards so that they end at
+// `end`; nothing is written before end - digit_count(v). They go straight
+// to their place: built elsewhere and copied, they would be reloaded before
+// the small stores that made them have landed.
+void digits_backwards(char* end, uint64_t v, unsigned base, const char* set) {
     char* p = end;
     switch (base) {
     case 16:
@@ -76,15 +90,52 @@ char* digits_backwards(char* end, uint64_t v, unsigned base, const char* set) {
             std::memcpy(p, two_digits.pairs + 2 * (v % 100), 2);
             v /= 100;
         }
-        if (v >= 10) {
-            p -= 2;
-            std::memcpy(p, two_digits.pairs + 2 * v, 2);
-        } else {
-            *--p = static_cast<char>('0' + v);
-        }
+        if (v >= 10) std::memcpy(p - 2, two_digits.pairs + 2 * v, 2);
+        else *--p = static_cast<char>('0' + v);
         break;
     }
-    return p;
+}
+
+// What a value prints, apart from padding: sign or prefix, zeros, digits.
+struct int_body {
+    uint64_t magnitude;
+    unsigned base;
+    const char* set;
+    int n_digits;
+    int zeros;
+    char prefix[2];
+    int prefix_len;
+    int length() const { return prefix_len + zeros + n_digits; }
+};
+
+int_body body_of(const int_conv& c, uint64_t v) {
+    int_body b{v, 10, lower_digits, 0, 0, {}, 0};
+    bool negative = false;
+    switch (c.conv) {
+    case 'd':
+    case 'i':
+        negative = static_cast<int64_t>(v) < 0;
+        if (negative) b.magnitude = 0 - v;
+        break;
+    case 'o': b.base = 8; break;
+    case 'x': b.base = 16; break;
+    case 'X': b.base = 16; b.set = upper_digits; break;
+    default: break;
+    }
+    // An explicit precision of 0 prints no digits for the value 0.
+    if (!(b.magnitude == 0 && c.precision == 0)) b.n_digits = digit_count(b.magnitude, b.base);
+    b.zeros = c.precision > b.n_digits ? c.precision - b.n_digits : 0;
+    // '#' with o: the first digit printed must be 0.
+    if (c.hash && b.base == 8 && b.zeros == 0 && (b.n_digits == 0 || b.magnitude != 0)) b.zeros = 1;
+    if (c.is_signed()) {
+        if (negative) b.prefix[b.prefix_len++] = '-';
+        else if (c.plus) b.prefix[b.prefix_len++] = '+';
+        else if (c.space) b.prefix[b.prefix_len++] = ' ';
+    } else if (c.hash && b.base == 16 && b.magnitude != 0) {
+        b.prefix[b.prefix_len++] = '0';
+        b.prefix[b.prefix_len++] = c.conv;
+    }
+    return b;
 }
 
 // n bytes of `c` (a run of zeros or blanks); short runs with one fixed move.
@@ -97,48 +148,9 @@ inline char* fill(char* p, const char* run32, char c, int n) {
 }  // namespace
 
 char* format_int(char* out, const int_conv& c, uint64_t v) {
-    bool negative = false;
-    uint64_t magnitude = v;
-    unsigned base = 10;
-    const char* set = lower_digits;
-    switch (c.conv) {
-    case 'd':
-    case 'i':
-        negative = static_cast<int64_t>(v) < 0;
-        if (negative) magnitude = 0 - v;
-        break;
-    case 'o': base = 8; break;
-    case 'x': base = 16; break;
-    case 'X': base = 16; set = upper_digits; break;
-    default: break;
-    }
-
-    // Digits end at the middle of the buffer, so that a fixed 32-byte move
-    // from their start stays inside it.
-    char digit_buf[64];
-    char* digits_end = digit_buf + 32;
-    char* digits = digits_end;
-    // An explicit precision of 0 prints no digits for the value 0.
-    if (!(magnitude == 0 && c.precision == 0)) digits = digits_backwards(digits_end, magnitude, base, set);
-    int n_digits = static_cast<int>(digits_end - digits);
-
-    int zeros = c.precision > n_digits ? c.precision - n_digits : 0;
-    // '#' with o: the first digit printed must be 0.
-    if (c.hash && base == 8 && zeros == 0 && (n_digits == 0 || *digits != '0')) zeros = 1;
-
-    char prefix[2] = {};
-    int prefix_len = 0;
-    if (c.is_signed()) {
-        if (negative) prefix[prefix_len++] = '-';
-        else if (c.plus) prefix[prefix_len++] = '+';
-        else if (c.space) prefix[prefix_len++] = ' ';
-    } else if (c.hash && base == 16 && magnitude != 0) {
-        prefix[prefix_len++] = '0';
-        prefix[prefix_len++] = c.conv;
-    }
-
-    int body = prefix_len + zeros + n_digits;
-    int pad = c.width > body ? c.width - body : 0;
+    int_body b = body_of(c, v);
+    int zeros = b.zeros;
+    int pad = c.width > b.length() ? c.width - b.length() : 0;
     char* p = out;
     if (pad && !c.minus) {
         // The 0 flag pads with zeros after the sign, unless a precision is given.
@@ -146,10 +158,10 @@ char* format_int(char* out, const int_conv& c, uint64_t v) {
         else p = fill(p, blanks32, ' ', pad);
         pad = 0;
     }
-    for (int i = 0; i < prefix_len; ++i) *p++ = prefix[i];
+    for (int i = 0; i < b.prefix_len; ++i) *p++ = b.prefix[i];
     if (zeros) p = fill(p, zeros32, '0', zeros);
-    std::memcpy(p, digits, 32);  // at most 22 digits; the rest is slack
-    p += n_digits;
+    if (b.n_digits) digits_backwards(p + b.n_digits, b.magnitude, b.base, b.set);
+    p += b.n_digits;
     if (pad) p = fill(p, blanks32, ' ', pad);
     return p;
 }
@@ -187,4 +199,57 @@ int plain_digits_minimum(const int_conv& conv, uint64_t max) {
 int fixed_digit_count(const int_conv& conv, uint64_t max) {
     int minimum = plain_digits_minimum(conv, max);
     return minimum && bare_digit_count(conv.conv, max) <= minimum ? minimum : 0;
+}
+
+bool fixed_int_field(const int_conv& conv, int bytes, bool is_signed, int_field& out) {
+    const uint64_t high = bytes == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1;
+    const uint64_t max = is_signed ? high >> 1 : high;
+    const uint64_t min = is_signed ? ~max : 0;
+    // The length is the width or the body, whichever is longer, and the body
+    // grows with the magnitude: when the extremes and zero print as long,
+    // every value does.
+    auto length = [&](uint64_t v) {
+        char buf[128 + 32];
+        return static_cast<int>(format_int(buf, conv, v) - buf);
+    };
+    const int n = length(0);
+    if (n == 0 || length(max) != n || length(min) != n) return false;
+    out.conv = conv;
+    out.length = n;
+    // Blanks, and where the value is right-aligned the zeros of the
+    // precision before its end; all zeros when the 0 flag pads.
+    if (!conv.minus && conv.zero && conv.precision < 0) {
+        out.background.assign(static_cast<size_t>(n), '0');
+    } else {
+        out.background.assign(static_cast<size_t>(n), ' ');
+        if (!conv.minus && conv.precision > 0)
+            out.background.replace(static_cast<size_t>(n - conv.precision), static_cast<size_t>(conv.precision),
+                                   static_cast<size_t>(conv.precision), '0');
+    }
+    return true;
+}
+
+void write_int_field(char* out, const int_field& f, uint64_t v) {
+    const int_body b = body_of(f.conv, v);
+    if (f.conv.minus) {
+        // Left-aligned on blanks: everything is written.
+        char* p = out;
+        for (int i = 0; i < b.prefix_len; ++i) *p++ = b.prefix[i];
+        for (int i = 0; i < b.zeros; ++i) *p++ = '0';
+        if (b.n_digits) digits_backwards(p + b.n_digits, b.magnitude, b.base, b.set);
+        return;
+    }
+    // Right-aligned: the digits end the field, the zeros of the precision or
+    // of the 0 flag are in the background; only the zero '#' asks for with
+    // o may lie beyond them. The sign or prefix comes first when zeros pad,
+    // else just before the zeros and digits.
+    char* end = out + f.length;
+    if (b.n_digits) digits_backwards(end, b.magnitude, b.base, b.set);
+    int shown = b.zeros + b.n_digits;
+    if (b.zeros && f.conv.precision <= b.n_digits) end[-shown] = '0';
+    if (b.prefix_len) {
+        char* at = f.conv.zero && f.conv.precision < 0 ? out : end - shown - b.prefix_len;
+        at[0] = b.prefix[0];
+        if (b.prefix_len == 2) at[1] = b.prefix[1];
+    }
 }

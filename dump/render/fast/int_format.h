@@ -3,6 +3,7 @@
 // printf's integer conversions without printf: "%[flags][width][.prec]ll<c>"
 // for c in d, i, o, u, x, X, byte for byte what the C library prints.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct int_conv {
@@ -37,3 +38,21 @@ int plain_digits_minimum(const int_conv& conv, uint64_t max);
 // The number of digits when every value from 0 to max prints in exactly
 // that many plain digits (%05llu of two bytes, %02llx of one); else 0.
 int fixed_digit_count(const int_conv& conv, uint64_t max);
+
+// A conversion that prints every value of its size in the same number of
+// bytes, as when the width covers the longest value (%6d of two bytes,
+// %12.10u of four, %20u of eight): lines of such fields all have one shape.
+// The background is what the field holds before a value is written over
+// it: blanks, and zeros where zeros may show through.
+struct int_field {
+    int_conv conv;
+    int length = 0;
+    std::string background;
+};
+
+// The field of conversion `conv` for values `bytes` (1, 2, 4 or 8) wide,
+// sign-extended when `is_signed`; false when the length depends on the value.
+bool fixed_int_field(const int_conv& conv, int bytes, bool is_signed, int_field& out);
+
+// Writes v over the field's background at out, inside the field's bytes only.
+void write_int_field(char* out, const int_field& field, uint64_t v);

@@ -698,6 +698,8 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"8/2 \"%+6d\""}},
         {{"8/2 \"% 06i,\""}},
         {{"8/2 \"%5.0u|\""}},
+        {{"8/2 \"%-#8x|\" \"\\n\""}},  // two-byte outputs of at most eight bytes: looked up
+        {{"8/2 \"%9d\""}},
         {{"\"%_ad \" 8/2 \"%#7o\" \"\\n\""}},
         {{"4/4 \"%12.10u\" \"\\n\""}},
         {{"4/4 \"%#10x|\""}},

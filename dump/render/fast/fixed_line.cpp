@@ -25,6 +25,7 @@ using run_writer = void (*)(const run&, const unsigned char*, int64_t, char*);
 struct run {
     run_writer write = nullptr;
     const char* table = nullptr;  // one-byte values: 256 entries of 8 bytes
+    bool wide = false;            // two-byte values: the table has 65536 entries
     const int_field* field = nullptr;  // integers of one length, any flags
     bool is_signed = false;
     unsigned out = 0, out_step = 0, in = 0, in_step = 0, count = 1;
@@ -70,6 +71,16 @@ void table_run(const run& r, const unsigned char* block, int64_t, char* out) {
     char* dst = out + r.out;
     const unsigned char* in = block + r.in;
     for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step) put_exact<width>(dst, table + 8 * *in);
+}
+
+template <unsigned width>
+void wide_table_run(const run& r, const unsigned char* block, int64_t, char* out) {
+    const char* const table = r.table;
+    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
+    char* dst = out + r.out;
+    const unsigned char* in = block + r.in;
+    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
+        put_exact<width>(dst, table + 8 * size_t{load_value<uint16_t>(in)});
 }
 
 template <unsigned step, unsigned width>
@@ -173,7 +184,7 @@ run_writer digit_writer(const run& r) {
 
 template <unsigned width>
 run_writer writer_of_width(const run& r) {
-    if (r.table) return table_run<width>;
+    if (r.table) return r.wide ? wide_table_run<width> : table_run<width>;
     switch (r.bytes) {
     case 1: return digit_writer<width, 1>(r);
     case 2: return digit_writer<width, 2>(r);
@@ -349,6 +360,15 @@ private:
         if (!known->second) return false;
         templ.append(pu.text, 0, pct);
         run r;
+        if (k == 2 && known->second->length <= 8) {
+            // Two-byte values: every output, looked up.
+            r.table = wide_table(pu, *known->second);
+            r.wide = true;
+            r.in = static_cast<unsigned>(pos);
+            r.width = static_cast<unsigned>(known->second->length);
+            field(r);
+            return true;
+        }
         r.field = known->second;
         r.in = static_cast<unsigned>(pos);
         r.width = static_cast<unsigned>(r.field->length);
@@ -358,6 +378,22 @@ private:
         templ.append(r.field->background);
         fields.push_back(r);
         return true;
+    }
+
+    const char* wide_table(const print_unit& pu, const int_field& f) {
+        std::string key = "wide:" + std::to_string(pu.kind) + ':' + pu.text;
+        auto known = table_of.find(key);
+        if (known != table_of.end()) return tables[known->second].data();
+        std::vector<char> t(65536 * 8, '\0');
+        char buf[128 + 32];
+        for (uint32_t v = 0; v < 65536; ++v) {
+            uint64_t value = load_integer(reinterpret_cast<const unsigned char*>(&v), 2, pu.kind == PRINT_SIGNED);
+            format_int(buf, f.conv, value);
+            std::memcpy(t.data() + 8 * size_t{v}, buf, static_cast<size_t>(f.length));
+        }
+        tables.push_back(std::move(t));
+        table_of.emplace(key, tables.size() - 1);
+        return tables.back().data();
     }
 
     dump_ctl& ctl_;
@@ -435,7 +471,7 @@ std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
         p->runs.push_back(f);
     }
     for (run& r : p->runs) {
-        if (r.table && r.count > 1 && (r.out_step == 4 || r.out_step == 8) && r.width < r.out_step)
+        if (r.table && !r.wide && r.count > 1 && (r.out_step == 4 || r.out_step == 8) && r.width < r.out_step)
             pad(r, b);
         r.write = writer_for(r);
     }

@@ -2,9 +2,11 @@
 #pragma once
 // Layouts whose every piece prints the same number of bytes for every
 // block (literal text, one-byte values of one width such as "%03o " or
-// "%3_c ", values and offsets in a fixed number of plain digits): a block's
-// output is a template of the literal text with each value written at its
-// fixed place, by table lookup or as digits.
+// "%3_c ", values and offsets in a fixed number of plain digits, integers
+// whose width covers their longest value such as "%6d" of two bytes): a
+// block's output is a template of the literal text with each value written
+// at its fixed place, by table lookup, as digits or over a background of
+// blanks and zeros.
 #include <cstdint>
 #include <memory>
 

@@ -1030,6 +1030,16 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         {{"16/1 \"%3_u_L[magenta:0x7f,!cyan:0x41] \""}},
         {{"16/1 \"%_c_L[red:A,blue:0xff]\""}},
         {{"4/4 \"%08x_L[red:0@4-7]\" \"\\n\""}},
+        // Ranges that cross blocks, near each start, in a layout whose
+        // other blocks go to the line renderers.
+        {{"\"%08.8_ax  \" 16/1 \"%02x_L[red@100-200,green@268435000-268435300,blue@4294966500-4294966600] \" "
+          "\"\\n\""}},
+        {{"\"%08.8_ax \" 8/1 \"%02x \"", "16/1 \"%_p_L[cyan@20-40,red:A]\" \"\\n\""}},
+        {{"\"%_ad_L[red@32-100,blue@48] \" 16/1 \"%02x\" \"\\n\""}},
+        // Colored values of several bytes keep their compiled pieces.
+        {{"8/2 \"%6d_L[green@40-71,red:0x4142]\" \"\\n\""}},
+        {{"\"%07.7_ao_L[blue:0x20] \" 4/4 \"%10u_L[blue:0x41424344] \" \"\\n\""}},
+        {{"2/8 \"%+21d_L[red:0@0-4095,!green:0x7f]\" \"\\n\""}},
     };
     for (const layout_case& lc : cases)
         for (int64_t start : starts) check_layout(lc, start);

@@ -16,7 +16,9 @@
 #include "dump/render/fast/string_format.h"
 #include "dump/render/load_value.h"
 #include "dump/render/fast/line_kernel.h"
+#include "dump/render/color_match.h"
 #include "dump/render/print_value.h"
+#include "lib/colors.h"
 #include "lib/output.h"
 
 namespace {
@@ -79,6 +81,18 @@ struct piece {
     unsigned base = 10;
     print_unit* unit = nullptr;
     size_t max_len = 0;      // most bytes one print writes (not for PIECE_REF)
+    // The unit's color rules are tested where it prints, and the piece is
+    // written between the color's sequence and the reset.
+    bool colored = false;
+    // When every rule compares the unit's whole value with a number (or
+    // with nothing), the rules as plain comparisons, in their order.
+    struct value_test {
+        uint32_t value;
+        bool always, inverted;
+        const char* sequence;
+    };
+    std::vector<value_test> value_tests;
+    bool by_value_tests = false;
 };
 
 struct group {
@@ -110,28 +124,70 @@ bool table_kind(const print_unit& pu) {
     case PRINT_CONTROL:
     case PRINT_SIGNED:
     case PRINT_UNSIGNED:
-        break;
+        return true;
     default:
         return false;
     }
-    // A rule that tests a fixed offset depends on where the byte stands,
-    // not only on its value.
+}
+
+// Whether the unit's colors depend on the byte's value alone, so that its
+// table can hold them. A rule that tests a fixed offset depends on where
+// the byte stands.
+bool colors_by_value(const print_unit& pu) {
     for (const color_rule& r : pu.colors)
         if (r.offset >= 0 || r.range > pu.byte_count) return false;
     return true;
 }
 
-// nullptr when the unit's outputs are too long for a table.
-const byte_table* unit_table(block_program::compiled& c, dump_ctl& ctl, const print_unit& pu) {
+// nullptr when the unit's outputs are too long for a table. Without its
+// colors, the table holds the unit's output uncolored.
+const byte_table* unit_table(block_program::compiled& c, dump_ctl& ctl, const print_unit& pu, bool with_colors) {
     std::string key = std::to_string(pu.kind) + ':' + pu.text;
-    if (!pu.colors.empty()) key += ":colored:" + std::to_string(reinterpret_cast<uintptr_t>(&pu));
+    if (with_colors && !pu.colors.empty()) key += ":colored:" + std::to_string(reinterpret_cast<uintptr_t>(&pu));
     auto found = c.unit_tables.find(key);
     if (found != c.unit_tables.end()) return found->second ? &*found->second : nullptr;
 
-    std::vector<std::string> outputs = print_each_byte(ctl, pu, max_entry);
+    std::vector<std::string> outputs;
+    if (with_colors) {
+        outputs = print_each_byte(ctl, pu, max_entry);
+    } else {
+        print_unit plain = pu;
+        plain.colors.clear();
+        outputs = print_each_byte(ctl, plain, max_entry);
+    }
     std::optional<byte_table>& t = c.unit_tables[key];
     if (!outputs.empty()) t = make_table(outputs);
     return t ? &*t : nullptr;
+}
+
+// The rules as comparisons of the unit's whole value, when each is one.
+void make_value_tests(piece& p, const print_unit& pu) {
+    if (pu.kind == PRINT_ADDRESS || (pu.byte_count != 1 && pu.byte_count != 2 && pu.byte_count != 4)) return;
+    for (const color_rule& r : pu.colors) {
+        if (r.offset >= 0 || r.string || r.range != pu.byte_count) return;
+        p.value_tests.push_back({static_cast<uint32_t>(r.value), r.value == -1, r.inverted, r.sequence});
+    }
+    p.by_value_tests = true;
+}
+
+const char* match_value_tests(const piece& p, const unsigned char* bytes) {
+    const uint32_t v = static_cast<uint32_t>(load_integer(bytes, p.byte_count, false));
+    for (const piece::value_test& t : p.value_tests)
+        if (t.always || (v == t.value) != t.inverted) return t.sequence;
+    return nullptr;
+}
+
+// The most bytes a color's sequence and the reset add around a piece.
+size_t color_room(const print_unit& pu) {
+    size_t longest = 0;
+    for (const color_rule& r : pu.colors) longest = std::max(longest, std::strlen(r.sequence));
+    return longest + sizeof COLOR_RESET - 1;
+}
+
+char* write_color(char* out, const char* sequence) {
+    const size_t n = std::strlen(sequence);
+    std::memcpy(out, sequence, n);
+    return out + n;
 }
 
 // An integer conversion that prints plain digits, zero-filled to a
@@ -209,17 +265,19 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
     }
     if (!in_bounds) return p;
     if (table_kind(pu)) {
-        p.table = unit_table(c, ctl, pu);
+        const bool colored = !colors_by_value(pu);
+        p.table = unit_table(c, ctl, pu, !colored);
         if (!p.table) return p;
         p.op = PIECE_TABLE;
-        p.max_len = p.table->max_len;
+        p.colored = colored;
+        p.max_len = p.table->max_len + (colored ? color_room(pu) : 0);
         return p;
     }
     bool integer = pu.kind == PRINT_ADDRESS ||
                    ((pu.kind == PRINT_SIGNED || pu.kind == PRINT_UNSIGNED) &&
                     (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4 || pu.byte_count == 8));
     size_t pct = pu.text.find('%');
-    if (!pu.colors.empty() || pct == std::string::npos) return p;
+    if (pct == std::string::npos) return p;
     size_t conv_len = 0;
     if (integer && parse_int_conv(pu.text, pct, p.conv)) {
         p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
@@ -237,7 +295,9 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
     }
     p.literal_len = pct;
     p.literal = pu.text.substr(0, pct) + std::string(slack, '\0');
-    p.max_len = pct + conv_len;
+    p.colored = !pu.colors.empty();
+    if (p.colored) make_value_tests(p, pu);
+    p.max_len = pct + conv_len + (p.colored ? color_room(pu) : 0);
     return p;
 }
 
@@ -247,7 +307,7 @@ void fuse(block_program::compiled& c, group& g) {
     const piece* data = nullptr;
     for (const piece& p : g.pieces) {
         if (p.op == PIECE_TEXT) continue;
-        if (p.op != PIECE_TABLE || data) return;
+        if (p.op != PIECE_TABLE || p.colored || data) return;
         data = &p;
     }
     if (!data) return;
@@ -410,6 +470,14 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                 // the reference printer writes through the writer itself.
                 char* p = out.reserve(g.max_application_len);
                 for (piece& pc : g.pieces) {
+                    const char* color = nullptr;
+                    if (pc.colored) {
+                        color = pc.by_value_tests ? match_value_tests(pc, block + pos)
+                                                  : color_rules_match(pc.unit->kind, pc.unit->colors, block + pos,
+                                                                      pc.byte_count, address);
+                        if (color && colors_on()) p = write_color(p, color);
+                        else color = nullptr;
+                    }
                     switch (pc.op) {
                     case PIECE_TEXT:
                         p = copy_short(p, pc.literal.data(), left == 1 ? pc.trimmed_len : pc.literal_len, pc.max_len);
@@ -446,6 +514,7 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                         break;
                     }
                     }
+                    if (color) p = write_color(p, COLOR_RESET);
                     pos += pc.byte_count;
                     address += pc.byte_count;
                 }

@@ -1036,6 +1036,10 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
           "\"\\n\""}},
         {{"\"%08.8_ax \" 8/1 \"%02x \"", "16/1 \"%_p_L[cyan@20-40,red:A]\" \"\\n\""}},
         {{"\"%_ad_L[red@32-100,blue@48] \" 16/1 \"%02x\" \"\\n\""}},
+        // Value rules: blocks without the numbers go to the line renderers.
+        {{"\"%08.8_ax \" 16/1 \"%02x_L[red:0x00,blue:0x41]\" \"\\n\""}},
+        {{"\"%08.8_ax \" 8/2 \"%04x_L[red:0xa0b] \" \"\\n\"", "16/1 \"%_p_L[green:0x7e]\" \"\\n\""}},
+        {{"\"%08.8_ax \" 16/1 \"%02x_L[red:0x00@40-80,!blue:0x41]\" \"\\n\""}},
         // Colored values of several bytes keep their compiled pieces.
         {{"8/2 \"%6d_L[green@40-71,red:0x4142]\" \"\\n\""}},
         {{"\"%07.7_ao_L[blue:0x20] \" 4/4 \"%10u_L[blue:0x41424344] \" \"\\n\""}},

@@ -389,6 +389,9 @@ TEST(StringFormat, ParseRefusesWhatItCannotFormat) {
     for (const auto& c : cases) {
         string_conv conv;
         EXPECT_EQ(parse_string_conv(c.text, 0, conv), c.accepted) << "\"" << c.text << "\"";
+    }
+}
+
 // Integer fields of one length, written over their background: the
 // general writer and the word writer against the C library, for every value
 // size, and nothing written outside the field.

@@ -22,6 +22,18 @@ bool value_rule(const print_unit& pu, const color_rule& r) {
            r.range == pu.byte_count && (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4);
 }
 
+// The bytes of a `width`-byte number (1, 2 or 4) in the host's byte order,
+// as the rule compares them.
+std::string value_bytes(uint32_t v, int32_t width) {
+    char bytes[4];
+    const uint8_t b = static_cast<uint8_t>(v);
+    const uint16_t h = static_cast<uint16_t>(v);
+    if (width == 1) std::memcpy(bytes, &b, 1);
+    else if (width == 2) std::memcpy(bytes, &h, 2);
+    else std::memcpy(bytes, &v, 4);
+    return std::string(bytes, static_cast<size_t>(width));
+}
+
 // Whether the copy leaves out the unit's rules that are not ranged: only
 // when each of them is a value rule.
 bool values_left_out(const print_unit& pu) {
@@ -45,8 +57,7 @@ display::display(dump_ctl& ctl)
                         // A rule of no bytes (an offset column's) still tests its one offset.
                         ranges_.push_back({r.offset, r.offset + std::max<int64_t>(r.range, 1)});
                     } else if (values) {
-                        const uint32_t v = static_cast<uint32_t>(r.value);
-                        values_.emplace_back(reinterpret_cast<const char*>(&v), static_cast<size_t>(r.range));
+                        values_.push_back(value_bytes(static_cast<uint32_t>(r.value), r.range));
                     }
                     any_left_out |= ranged(r) || values;
                 }

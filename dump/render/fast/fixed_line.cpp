@@ -387,7 +387,9 @@ private:
         std::vector<char> t(65536 * 8, '\0');
         char buf[128 + 32];
         for (uint32_t v = 0; v < 65536; ++v) {
-            uint64_t value = load_integer(reinterpret_cast<const unsigned char*>(&v), 2, pu.kind == PRINT_SIGNED);
+            // Indexed by the two bytes read in the host's order.
+            const uint16_t bytes = static_cast<uint16_t>(v);
+            uint64_t value = load_integer(reinterpret_cast<const unsigned char*>(&bytes), 2, pu.kind == PRINT_SIGNED);
             format_int(buf, f.conv, value);
             std::memcpy(t.data() + 8 * size_t{v}, buf, static_cast<size_t>(f.length));
         }

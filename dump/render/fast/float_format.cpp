@@ -7,39 +7,19 @@
 #include <cstring>
 #include <type_traits>
 
+#include "dump/render/fast/conv_fields.h"
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/float_digits.h"
 
 bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out) {
-    float_conv c;
-    size_t i = pos;
-    if (i >= text.size() || text[i] != '%') return false;
-    ++i;
-    for (; i < text.size(); ++i) {
-        char f = text[i];
-        if (f == '-') c.minus = true;
-        else if (f == '+') c.plus = true;
-        else if (f == ' ') c.space = true;
-        else if (f == '#') c.hash = true;
-        else if (f == '0') c.zero = true;
-        else break;
-    }
-    auto number = [&](int& into) {
-        int v = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            v = v * 10 + (text[i] - '0');
-            if (v > max_float_field) return false;
-            ++i;
-        }
-        into = v;
-        return true;
-    };
-    if (!number(c.width)) return false;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        if (!number(c.precision)) return false;  // "%.e" is precision 0
-    }
+    conv_fields f;
+    if (!parse_conv_fields(text, pos, max_float_field, max_float_field, f)) return false;
+    const size_t i = f.end;
     if (text.size() - i != 1 || !std::strchr("eEfgG", text[i]) || text[i] == '\0') return false;
+    float_conv c;
+    c.minus = f.minus, c.plus = f.plus, c.space = f.space, c.hash = f.hash, c.zero = f.zero;
+    c.width = static_cast<int>(f.width);
+    if (f.precision >= 0) c.precision = static_cast<int>(f.precision);
     c.conv = text[i];
     c.point = point;
     out = std::move(c);

@@ -5,38 +5,18 @@
 #include <cstring>
 #include <string_view>
 
+#include "dump/render/fast/conv_fields.h"
 #include "dump/render/fast/digits.h"
 
 bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit) {
-    int_conv c;
-    size_t i = pos;
-    if (i >= text.size() || text[i] != '%') return false;
-    ++i;
-    for (; i < text.size(); ++i) {
-        char f = text[i];
-        if (f == '-') c.minus = true;
-        else if (f == '+') c.plus = true;
-        else if (f == ' ') c.space = true;
-        else if (f == '#') c.hash = true;
-        else if (f == '0') c.zero = true;
-        else break;
-    }
-    auto number = [&](int& into) {
-        long v = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            v = v * 10 + (text[i] - '0');
-            if (v > limit) return false;
-            ++i;
-        }
-        into = static_cast<int>(v);
-        return true;
-    };
-    if (!number(c.width)) return false;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        if (!number(c.precision)) return false;
-    }
+    conv_fields f;
+    if (!parse_conv_fields(text, pos, limit, limit, f)) return false;
+    const size_t i = f.end;
     if (text.size() - i != 3 || text[i] != 'l' || text[i + 1] != 'l') return false;
+    int_conv c;
+    c.minus = f.minus, c.plus = f.plus, c.space = f.space, c.hash = f.hash, c.zero = f.zero;
+    c.width = static_cast<int>(f.width);
+    c.precision = static_cast<int>(f.precision);
     c.conv = text[i + 2];
     if (!std::strchr("diouxX", c.conv) || c.conv == '\0') return false;
     out = c;

@@ -4,27 +4,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "dump/render/fast/conv_fields.h"
+
 bool parse_string_conv(std::string_view text, size_t pos, string_conv& out) {
+    conv_fields f;
+    if (!parse_conv_fields(text, pos, max_string_width, INT32_MAX, f)) return false;
+    if (text.size() - f.end != 1 || text[f.end] != 's') return false;
     string_conv c;
-    size_t i = pos;
-    if (i >= text.size() || text[i] != '%') return false;
-    ++i;
-    for (; i < text.size() && std::strchr("-+ #0", text[i]) && text[i] != '\0'; ++i)
-        if (text[i] == '-') c.minus = true;
-    long width = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        width = width * 10 + (text[i] - '0');
-        if (width > max_string_width) return false;
-    }
-    c.width = static_cast<int>(width);
-    if (i < text.size() && text[i] == '.') {
-        c.precision = 0;
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            c.precision = c.precision * 10 + (text[i] - '0');
-            if (c.precision > INT32_MAX) return false;
-        }
-    }
-    if (text.size() - i != 1 || text[i] != 's') return false;
+    c.minus = f.minus;
+    c.width = static_cast<int>(f.width);
+    c.precision = f.precision;
     out = c;
     return true;
 }

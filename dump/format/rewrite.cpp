@@ -167,7 +167,7 @@ void check_flags_width_precision(const std::string& text, size_t p, size_t perce
         precision = number();
     }
     const std::string name = text.substr(percent + 1, conv.end - percent - 1);
-    if (i != conv_at) errx(EXIT_FAILURE, _("bad conversion specification %%%s"), name.c_str());
+    if (i != conv_at) errx(EXIT_FAILURE, _("malformed conversion %%%s"), name.c_str());
     constexpr uint64_t most_one_print = std::numeric_limits<int32_t>::max();
     constexpr uint64_t number_room = 512;
     const uint64_t literal = percent - p;

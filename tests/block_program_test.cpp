@@ -38,6 +38,7 @@
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
 #include "lib/output.h"
+#include "tests/stdout_of.h"
 #include "tests/comma_locale.h"
 
 namespace {
@@ -73,13 +74,12 @@ std::vector<uint64_t> interesting_values() {
     return values;
 }
 
-TEST(IntFormat, SameAsCLibrary) {
+// Calls f(text, conv) for every integer conversion made of each flag set,
+// one of `widths`, one of `precisions` and each conversion letter.
+template <typename F>
+void each_int_conv(std::initializer_list<const char*> widths, std::initializer_list<const char*> precisions, F&& f) {
     const char* flag_sets[] = {"", "-", "+", " ", "#", "0", "-0", "+ ", "#0", "-#", "+0", " 0", "-+ #0"};
-    const char* widths[] = {"", "1", "2", "3", "5", "8", "17", "30"};
-    const char* precisions[] = {"", ".", ".0", ".1", ".3", ".8", ".20"};
     const char convs[] = {'d', 'i', 'o', 'u', 'x', 'X'};
-    const std::vector<uint64_t> values = interesting_values();
-
     for (const char* flags : flag_sets)
         for (const char* width : widths)
             for (const char* precision : precisions)
@@ -87,13 +87,22 @@ TEST(IntFormat, SameAsCLibrary) {
                     const std::string text = std::string("%") + flags + width + precision + "ll" + c;
                     int_conv conv;
                     ASSERT_TRUE(parse_int_conv(text, 0, conv)) << text;
-                    for (uint64_t v : values) {
-                        const std::string want = c_library(text, conv, v);
-                        const std::string got = ours(conv, v);
-                        ASSERT_EQ(got, want) << "format " << text << ", value " << v;
-                        ASSERT_LE(got.size(), static_cast<size_t>(conv.max_length())) << text;
-                    }
+                    f(text, conv);
+                    if (::testing::Test::HasFatalFailure()) return;
                 }
+}
+
+TEST(IntFormat, SameAsCLibrary) {
+    const std::vector<uint64_t> values = interesting_values();
+    each_int_conv({"", "1", "2", "3", "5", "8", "17", "30"}, {"", ".", ".0", ".1", ".3", ".8", ".20"},
+                  [&](const std::string& text, const int_conv& conv) {
+                      for (uint64_t v : values) {
+                          const std::string want = c_library(text, conv, v);
+                          const std::string got = ours(conv, v);
+                          ASSERT_EQ(got, want) << "format " << text << ", value " << v;
+                          ASSERT_LE(got.size(), static_cast<size_t>(conv.max_length())) << text;
+                      }
+                  });
 }
 
 TEST(IntFormat, ParseRefusesWhatItCannotFormat) {
@@ -429,41 +438,33 @@ std::string field_output(const int_field& f, int bytes, uint64_t v, field_writer
 }
 
 TEST(IntField, SameAsCLibrary) {
-    const char* flag_sets[] = {"", "-", "+", " ", "#", "0", "-0", "+ ", "#0", "-#", "+0", " 0", "-+ #0"};
-    const char* widths[] = {"", "4", "5", "6", "7", "8", "9", "10", "11", "12", "16", "17", "20", "21", "24", "25",
-                            "30", "33"};
-    const char* precisions[] = {"", ".0", ".3", ".5", ".6", ".10", ".11", ".20", ".24", ".25"};
-    const char convs[] = {'d', 'i', 'o', 'u', 'x', 'X'};
     // The edges and a share of the random values: the writers branch on
     // nothing but the digit count and the sign.
     std::vector<uint64_t> values = interesting_values();
     values.resize(64);
     for (int bytes : {2, 4, 8}) {
         const int shift = 64 - 8 * bytes;
-        for (const char* flags : flag_sets)
-            for (const char* width : widths)
-                for (const char* precision : precisions)
-                    for (char c : convs) {
-                        const std::string text = std::string("%") + flags + width + precision + "ll" + c;
-                        int_conv conv;
-                        ASSERT_TRUE(parse_int_conv(text, 0, conv)) << text;
-                        int_field f;
-                        if (!fixed_int_field(conv, bytes, conv.is_signed(), f)) continue;
-                        const std::string around(16, '#');
-                        for (uint64_t raw : values) {
-                            // The value as loaded from `bytes` bytes.
-                            const uint64_t v = conv.is_signed()
-                                                   ? static_cast<uint64_t>(static_cast<int64_t>(raw << shift) >> shift)
-                                                   : raw << shift >> shift;
-                            const std::string want = around + c_library(text, conv, v) + around;
-                            ASSERT_EQ(field_output(f, bytes, v, field_writer::general), want)
-                                << text << " of " << bytes << " bytes, value " << v;
-                            if (int_words_fit(f)) {
-                                ASSERT_EQ(field_output(f, bytes, v, field_writer::words), want)
-                                    << text << " of " << bytes << " bytes, value " << v << ", as words";
-                            }
-                        }
-                    }
+        each_int_conv({"", "4", "5", "6", "7", "8", "9", "10", "11", "12", "16", "17", "20", "21", "24", "25", "30", "33"},
+                      {"", ".0", ".3", ".5", ".6", ".10", ".11", ".20", ".24", ".25"},
+                      [&](const std::string& text, const int_conv& conv) {
+                          int_field f;
+                          if (!fixed_int_field(conv, bytes, conv.is_signed(), f)) return;
+                          const std::string around(16, '#');
+                          for (uint64_t raw : values) {
+                              // The value as loaded from `bytes` bytes.
+                              const uint64_t v = conv.is_signed()
+                                                     ? static_cast<uint64_t>(static_cast<int64_t>(raw << shift) >> shift)
+                                                     : raw << shift >> shift;
+                              const std::string want = around + c_library(text, conv, v) + around;
+                              ASSERT_EQ(field_output(f, bytes, v, field_writer::general), want)
+                                  << text << " of " << bytes << " bytes, value " << v;
+                              if (int_words_fit(f)) {
+                                  ASSERT_EQ(field_output(f, bytes, v, field_writer::words), want)
+                                      << text << " of " << bytes << " bytes, value " << v << ", as words";
+                              }
+                          }
+                      });
+        if (HasFatalFailure()) return;
     }
 }
 
@@ -542,28 +543,6 @@ std::vector<unsigned char> make_input(size_t size) {
     return data;
 }
 
-// What f writes on standard output, taken from the file descriptor. The
-// writer's own capture cannot be used around the compiled path: compiling
-// captures the reference printer's output for its tables, and captures do
-// not nest.
-template <typename F>
-std::string stdout_of(F&& f) {
-    std_out().flush();
-    std::FILE* tmp = std::tmpfile();
-    if (!tmp) throw std::runtime_error("no temporary file");
-    const int saved = dup(STDOUT_FILENO);
-    dup2(fileno(tmp), STDOUT_FILENO);
-    f();
-    std_out().flush();
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::string out;
-    std::rewind(tmp);
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;) out.append(buf, n);
-    std::fclose(tmp);
-    return out;
-}
 
 // Compares the fast output with the reference, naming the first block whose
 // output differs and showing both.

@@ -13,27 +13,10 @@
 #include <vector>
 
 #include "lib/output.h"
+#include "tests/stdout_of.h"
 
 namespace {
 
-// What f writes on standard output, taken from the file descriptor.
-std::string written(const std::function<void()>& f) {
-    std_out().flush();
-    std::FILE* tmp = std::tmpfile();
-    if (!tmp) throw std::runtime_error("no temporary file");
-    const int saved = dup(STDOUT_FILENO);
-    dup2(fileno(tmp), STDOUT_FILENO);
-    f();
-    std_out().flush();
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::string out;
-    std::rewind(tmp);
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;) out.append(buf, n);
-    std::fclose(tmp);
-    return out;
-}
 
 struct formatted {
     const char* what;
@@ -55,7 +38,7 @@ TEST(Output, FormattedOutputAtTheEndOfTheBuffer) {
             // Bytes before the print, so that `room` bytes of the buffer are
             // left for it (the buffer starts empty after a flush).
             const std::string before(capacity - room, 'x');
-            const std::string got = written([&] {
+            const std::string got = stdout_of([&] {
                 std_out().write(before);
                 c.print();
                 std_out().write("|end");

@@ -64,23 +64,16 @@ inline void put_exact(char* dst, const char* src) {
 // The run's fields are copied into locals first: the stores through char*
 // could alias them, and reloading them after every store costs more than
 // the stores.
-template <unsigned width>
+// Index: the bytes a value is read from, one or two (the table of every
+// two-byte output), in the host's order.
+template <unsigned width, typename Index>
 void table_run(const run& r, const unsigned char* block, int64_t, char* out) {
     const char* const table = r.table;
     const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
     char* dst = out + r.out;
     const unsigned char* in = block + r.in;
-    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step) put_exact<width>(dst, table + 8 * *in);
-}
-
-template <unsigned width>
-void wide_table_run(const run& r, const unsigned char* block, int64_t, char* out) {
-    const char* const table = r.table;
-    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
     for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
-        put_exact<width>(dst, table + 8 * size_t{load_value<uint16_t>(in)});
+        put_exact<width>(dst, table + 8 * size_t{load_value<Index>(in)});
 }
 
 template <unsigned step, unsigned width>
@@ -184,7 +177,7 @@ run_writer digit_writer(const run& r) {
 
 template <unsigned width>
 run_writer writer_of_width(const run& r) {
-    if (r.table) return r.wide ? wide_table_run<width> : table_run<width>;
+    if (r.table) return r.wide ? table_run<width, uint16_t> : table_run<width, uint8_t>;
     switch (r.bytes) {
     case 1: return digit_writer<width, 1>(r);
     case 2: return digit_writer<width, 2>(r);

@@ -407,10 +407,12 @@ TEST(StringFormat, ParseRefusesWhatItCannotFormat) {
 
 template <unsigned bytes, unsigned base, bool upper>
 void words_by_size(char* out, const int_field& f, uint64_t v) {
-    switch (int_words_of(f)) {
-    case 1: return write_int_words<bytes, base, upper, 1>(out, f, v, digit_table());
-    case 2: return write_int_words<bytes, base, upper, 2>(out, f, v, digit_table());
-    default: return write_int_words<bytes, base, upper, 4>(out, f, v, digit_table());
+    int_words_shape s;
+    if (!int_words_shape_of(f, s)) return;
+    switch (int_words_of(s)) {
+    case 1: return write_int_words<bytes, base, upper, 1>(out, s, v, digit_table());
+    case 2: return write_int_words<bytes, base, upper, 2>(out, s, v, digit_table());
+    default: return write_int_words<bytes, base, upper, 3>(out, s, v, digit_table());
     }
 }
 
@@ -458,7 +460,7 @@ TEST(IntField, SameAsCLibrary) {
                               const std::string want = around + c_library(text, conv, v) + around;
                               ASSERT_EQ(field_output(f, bytes, v, field_writer::general), want)
                                   << text << " of " << bytes << " bytes, value " << v;
-                              if (int_words_fit(f)) {
+                              if (int_words_shape s; int_words_shape_of(f, s)) {
                                   ASSERT_EQ(field_output(f, bytes, v, field_writer::words), want)
                                       << text << " of " << bytes << " bytes, value " << v << ", as words";
                               }

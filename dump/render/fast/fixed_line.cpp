@@ -27,6 +27,7 @@ struct run {
     const char* table = nullptr;  // one-byte values: 256 entries of 8 bytes
     bool wide = false;            // two-byte values: the table has 65536 entries
     const int_field* field = nullptr;  // integers of one length, any flags
+    int_words_shape shape;             // the field's, when words write it
     bool is_signed = false;
     unsigned out = 0, out_step = 0, in = 0, in_step = 0, count = 1;
     unsigned width = 0, bytes = 0, base = 10;
@@ -131,40 +132,40 @@ void int_field_run(const run& r, const unsigned char* block, int64_t, char* out)
 template <unsigned bytes, bool is_signed, unsigned base, bool upper, int words>
 void int_words_run(const run& r, const unsigned char* block, int64_t, char* out) {
     const digit_tables& t = digit_table();
-    const int_field& f = *r.field;
+    const int_words_shape shape = r.shape;
     const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
     char* dst = out + r.out;
     const unsigned char* in = block + r.in;
     for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
-        write_int_words<bytes, base, upper, words>(dst, f, load_integer(in, bytes, is_signed), t);
+        write_int_words<bytes, base, upper, words>(dst, shape, load_integer(in, bytes, is_signed), t);
 }
 
 template <unsigned bytes, bool is_signed, unsigned base, bool upper>
-run_writer int_words_writer(const int_field& f) {
-    switch (int_words_of(f)) {
+run_writer int_words_writer(const int_words_shape& s) {
+    switch (int_words_of(s)) {
     case 1: return int_words_run<bytes, is_signed, base, upper, 1>;
     case 2: return int_words_run<bytes, is_signed, base, upper, 2>;
-    default: return int_words_run<bytes, is_signed, base, upper, 4>;
+    default: return int_words_run<bytes, is_signed, base, upper, 3>;
     }
 }
 
 template <unsigned bytes, bool is_signed>
-run_writer int_field_writer(const int_field& f) {
-    if (!int_words_fit(f)) return int_field_run<bytes, is_signed>;
-    switch (f.conv.conv) {
-    case 'o': return int_words_writer<bytes, is_signed, 8, false>(f);
-    case 'x': return int_words_writer<bytes, is_signed, 16, false>(f);
-    case 'X': return int_words_writer<bytes, is_signed, 16, true>(f);
-    default: return int_words_writer<bytes, is_signed, 10, false>(f);
+run_writer int_field_writer(run& r) {
+    if (!int_words_shape_of(*r.field, r.shape)) return int_field_run<bytes, is_signed>;
+    switch (r.field->conv.conv) {
+    case 'o': return int_words_writer<bytes, is_signed, 8, false>(r.shape);
+    case 'x': return int_words_writer<bytes, is_signed, 16, false>(r.shape);
+    case 'X': return int_words_writer<bytes, is_signed, 16, true>(r.shape);
+    default: return int_words_writer<bytes, is_signed, 10, false>(r.shape);
     }
 }
 
 template <bool is_signed>
-run_writer int_field_writer(const run& r) {
+run_writer int_field_writer(run& r) {
     switch (r.bytes) {
-    case 2: return int_field_writer<2, is_signed>(*r.field);
-    case 4: return int_field_writer<4, is_signed>(*r.field);
-    default: return int_field_writer<8, is_signed>(*r.field);
+    case 2: return int_field_writer<2, is_signed>(r);
+    case 4: return int_field_writer<4, is_signed>(r);
+    default: return int_field_writer<8, is_signed>(r);
     }
 }
 
@@ -186,7 +187,7 @@ run_writer writer_of_width(const run& r) {
     }
 }
 
-run_writer writer_for(const run& r) {
+run_writer writer_for(run& r) {
     if (r.field) return r.is_signed ? int_field_writer<true>(r) : int_field_writer<false>(r);
     if (!r.padded.empty()) return r.out_step == 4 ? padded_writer<4>(r.width) : padded_writer<8>(r.width);
     switch (r.width) {

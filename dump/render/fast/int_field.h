@@ -1,151 +1,155 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Right-aligned integer fields of one length (see int_field) written as
-// whole words built in registers: the value's digits zero-filled to 24,
-// blanks and the sign or prefix merged in by masks, so that neither the
-// digit count nor the sign costs a branch, and the field's bytes are stored
-// exactly, nothing around them touched.
+// whole words built in registers: the value's digits zero-filled to 24
+// places, the places before its first digit turned to blanks by a mask
+// looked up by the digit count, then the sign or prefix stored over the
+// blank before them. Nothing branches on the value, no byte is reloaded
+// after a narrower store, and nothing outside the field is touched.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/int_format.h"
 
+// What the word writer needs of a field; a run copies it into registers.
+struct int_words_shape {
+    int length = 0;   // the field's bytes
+    int written = 0;  // the last bytes of it that the words cover, at most 24
+    int precision = -1;
+    bool zero_pad = false;    // the 0 flag without a precision: zeros fill the field
+    bool octal_hash = false;  // '#' with o: the first digit is 0
+    int prefix = 0;           // 0; 1: a sign's place; 2: "0x"'s place
+    char positive = ' ';      // the sign's place of a value that is not negative
+    char hex = 'x';
+    char fill = ' ';  // a place without sign or prefix: blank, or '0' when zeros pad
+};
+
 namespace int_field_detail {
 
-constexpr uint64_t blanks = 0x2020202020202020;
-constexpr uint64_t zeros = 0x3030303030303030;
-
-// The bytes of a word from byte `from` on; none when from >= 8. Looked up:
-// `from` follows the digit count, which a branch would keep guessing.
-inline uint64_t bytes_from(int from) {
-    static constexpr uint64_t masks[9] = {~0ull,          ~0ull << 8,  ~0ull << 16, ~0ull << 24, ~0ull << 32,
-                                          ~0ull << 40,    ~0ull << 48, ~0ull << 56, 0};
-    return masks[std::clamp(from, 0, 8)];
-}
-
-// The n (below 8) lowest bytes of w, exactly.
-inline void store_low_bytes(char* out, uint64_t w, int n) {
-    if (n & 4) {
-        const uint32_t x = static_cast<uint32_t>(w);
-        std::memcpy(out, &x, 4);
-        out += 4;
-        w >>= 32;
+// keep[shown][w] keeps the digits of word w from the end of the 24 places
+// when the last `shown` places show, and turns the others' '0' into ' '.
+struct keep_table {
+    uint64_t keep[25][3];
+    constexpr keep_table() : keep() {
+        for (int shown = 0; shown <= 24; ++shown)
+            for (int w = 0; w < 3; ++w) {
+                const int c = std::clamp(shown - 8 * w, 0, 8);
+                const uint64_t digits = c ? ~uint64_t{0} << (64 - 8 * c) : 0;
+                keep[shown][w] = digits | 0xefefefefefefefef;
+            }
     }
-    if (n & 2) {
-        const uint16_t x = static_cast<uint16_t>(w);
-        std::memcpy(out, &x, 2);
-        out += 2;
-        w >>= 16;
-    }
-    if (n & 1) *out = static_cast<char>(w);
-}
+};
+inline constexpr keep_table keep_data{};
 
-// The 24 digits of v, zero-filled, the most significant first.
+// The 24 digits of v, zero-filled; d[0] holds the last eight.
 template <unsigned bytes, unsigned base, bool upper>
-inline void digits24(uint64_t v, uint64_t s[3], const digit_tables& t) {
+inline void digits24(uint64_t v, uint64_t d[3], const digit_tables& t) {
+    constexpr uint64_t zeros = 0x3030303030303030;
     if constexpr (base == 10) {
         if constexpr (bytes <= 2) {
-            s[0] = s[1] = zeros;
-            s[2] = eight_digits<10, false>(v, t);
+            d[2] = d[1] = zeros;
+            d[0] = eight_digits<10, false>(v, t);
         } else if constexpr (bytes == 4) {
-            s[0] = zeros;
-            s[1] = eight_digits<10, false>(v / 100000000, t);
-            s[2] = eight_digits<10, false>(v % 100000000, t);
+            // At most 4294967295: the first group has two digits, one lookup.
+            const uint32_t w = static_cast<uint32_t>(v);
+            d[2] = zeros;
+            d[1] = (zeros >> 32) | uint64_t{t.decimal[w / 100000000]} << 32;
+            d[0] = eight_digits<10, false>(w % 100000000, t);
         } else {
+            // The first group of 2^64 - 1 has four digits.
             const uint64_t low16 = v % 10000000000000000ull;
-            s[0] = eight_digits<10, false>(v / 10000000000000000ull, t);
-            s[1] = eight_digits<10, false>(low16 / 100000000, t);
-            s[2] = eight_digits<10, false>(low16 % 100000000, t);
+            d[2] = (zeros >> 32) | uint64_t{t.decimal[v / 10000000000000000ull]} << 32;
+            d[1] = eight_digits<10, false>(low16 / 100000000, t);
+            d[0] = eight_digits<10, false>(low16 % 100000000, t);
         }
     } else if constexpr (base == 16) {
-        s[0] = zeros;
-        s[1] = eight_digits<16, upper>(v >> 32, t);
-        s[2] = eight_digits<16, upper>(v & 0xffffffff, t);
+        d[2] = zeros;
+        d[1] = bytes <= 4 ? zeros : eight_digits<16, upper>(v >> 32, t);
+        d[0] = eight_digits<16, upper>(v & 0xffffffff, t);
     } else {
-        s[0] = eight_digits<8, false>(v >> 48, t);
-        s[1] = eight_digits<8, false>((v >> 24) & 0xffffff, t);
-        s[2] = eight_digits<8, false>(v & 0xffffff, t);
+        d[2] = bytes <= 4 ? zeros : eight_digits<8, false>(v >> 48, t);
+        d[1] = bytes <= 2 ? zeros : eight_digits<8, false>((v >> 24) & 0xffffff, t);
+        d[0] = eight_digits<8, false>(v & 0xffffff, t);
     }
+}
+
+// The n (below 8) first bytes of digit word w, exactly.
+inline void store_first_bytes(char* out, uint64_t w, int n) {
+    for (int i = 0; i < n; ++i, w >>= 8) out[i] = static_cast<char>(w);
 }
 
 }  // namespace int_field_detail
 
-// Whether write_int_words can write the field.
-inline bool int_words_fit(const int_field& f) {
-    // The masks take a word's lowest byte as its first.
-    if constexpr (std::endian::native == std::endian::big) return false;
-    if (f.conv.minus || f.length > 32 || f.conv.precision > 24) return false;
-    return !(f.conv.zero && f.conv.precision < 0) || f.length <= 24;
-}
-
-// Writes v into the field's `length` bytes at out. For values `bytes` wide
-// in `base`, in fields of at most 8 * words bytes; the field must fit
-// (int_words_fit).
-template <unsigned bytes, unsigned base, bool upper, int words>
-inline void write_int_words(char* out, const int_field& f, uint64_t v, const digit_tables& t) {
-    using namespace int_field_detail;
+// The word writer's shape of the field; false when it cannot write it
+// (left-aligned, or more digits than its 24 places).
+inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
     const int_conv& c = f.conv;
-    // The sign or prefix, its bytes repeated so that a mask can pick them
-    // at any place.
-    uint64_t magnitude = v;
-    int prefix_len = 0;
-    uint64_t pair = 0;
-    if (c.is_signed()) {
-        const bool negative = static_cast<int64_t>(v) < 0;
-        magnitude = negative ? 0 - v : v;
-        const char sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : 0;
-        prefix_len = sign != 0;
-        pair = static_cast<unsigned char>(sign) * 0x0101;
-    } else if (base == 16 && c.hash) {
-        prefix_len = magnitude != 0 ? 2 : 0;
-        pair = '0' | (upper ? 'X' : 'x') << 8;
-    }
-    int shown;
-    if (c.zero && c.precision < 0) {
-        shown = f.length - prefix_len;
-    } else {
-        int n = magnitude == 0 && c.precision == 0 ? 0
-                : base == 10                       ? decimal_digit_count(magnitude)
-                : base == 16 ? (67 - __builtin_clzll(magnitude | 1)) / 4
-                             : (66 - __builtin_clzll(magnitude | 1)) / 3;
-        // '#' with o: the first digit printed is 0.
-        if (base == 8 && c.hash) n = magnitude ? n + 1 : 1;
-        shown = c.precision > n ? c.precision : n;
-    }
-
-    // The value as it ends the field, in 32 bytes: a word of blanks, then
-    // the 24 digit places, where the digits, the sign and blanks are merged.
-    // Only the last `words` words hold the field.
-    uint64_t e[5];
-    e[0] = blanks;
-    digits24<bytes, base, upper>(magnitude, e + 1, t);
-    e[4] = blanks;
-    const int digits_at = 32 - shown, prefix_at = digits_at - prefix_len;
-    // Starting at an even place, the pair's first byte falls on even bytes.
-    const uint64_t patterns[2] = {pair * 0x0001000100010001, (pair >> 8 | (pair & 0xff) << 8) * 0x0001000100010001};
-    const uint64_t prefix = patterns[prefix_at & 1];
-    for (int k = 4 - words; k < 4; ++k) {
-        const uint64_t digit_mask = bytes_from(digits_at - 8 * k);
-        const uint64_t prefix_mask = bytes_from(prefix_at - 8 * k) & ~digit_mask;
-        e[k] = (e[k] & digit_mask) | (prefix & prefix_mask) | (blanks & ~(digit_mask | prefix_mask));
-    }
-
-    // The field is the last `length` of those bytes.
-    const int skip = 32 - f.length;
-    const int shift = 8 * (skip % 8);
-    int left = f.length;
-    for (int k = 4 - words; k < 4 && left > 0; ++k) {
-        if (k < skip / 8) continue;
-        const uint64_t word = shift ? (e[k] >> shift | e[k + 1] << (64 - shift)) : e[k];
-        if (left >= 8) std::memcpy(out, &word, 8);
-        else store_low_bytes(out, word, left);
-        left -= 8;
-        out += 8;
-    }
+    if (c.minus || c.precision > 24) return false;
+    s.length = f.length;
+    s.zero_pad = c.zero && c.precision < 0;
+    if (s.zero_pad && f.length > 24) return false;
+    s.written = std::min(f.length, 24);
+    s.precision = c.precision;
+    s.octal_hash = c.conv == 'o' && c.hash;
+    s.fill = s.zero_pad ? '0' : ' ';
+    s.prefix = c.is_signed() ? 1 : (c.hash && (c.conv == 'x' || c.conv == 'X')) ? 2 : 0;
+    s.positive = c.plus ? '+' : c.space ? ' ' : s.fill;
+    s.hex = c.conv;
+    return true;
 }
 
-// How many words write_int_words needs for the field.
-inline int int_words_of(const int_field& f) { return f.length <= 8 ? 1 : f.length <= 16 ? 2 : 4; }
+// How many digit words the field's written bytes take.
+inline int int_words_of(const int_words_shape& s) { return (s.written + 7) / 8; }
+
+// Writes v into the field's `length` bytes at out, for values `bytes` wide
+// in `base`; `words` is int_words_of(s).
+template <unsigned bytes, unsigned base, bool upper, int words>
+inline void write_int_words(char* out, const int_words_shape& s, uint64_t v, const digit_tables& t) {
+    using namespace int_field_detail;
+    // Arithmetic, not branches: random values are negative half the time.
+    const uint64_t negative = s.prefix == 1 ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
+    const uint64_t magnitude = (v ^ negative) - negative;
+    // The places the digits and the precision's zeros take; all of them
+    // when zeros pad.
+    int shown = 24;
+    if (!s.zero_pad) {
+        const int count = base == 10   ? decimal_digit_count(magnitude)
+                          : base == 16 ? (67 - __builtin_clzll(magnitude | 1)) / 4
+                                       : (66 - __builtin_clzll(magnitude | 1)) / 3;
+        // A precision of 0 shows no digit of 0; '#' with o shows a 0 first.
+        int n = count - (magnitude == 0 && s.precision == 0);
+        if (base == 8 && s.octal_hash) n = std::max(n + (magnitude != 0), 1);
+        shown = std::max(s.precision, n);
+    }
+    uint64_t d[3];
+    digits24<bytes, base, upper>(magnitude, d, t);
+    const uint64_t* keep = keep_data.keep[shown];
+    uint64_t x[words];
+    for (int w = 0; w < words; ++w) x[w] = d[w] & keep[w];
+
+    // The last `written` bytes of the words end the field. A first word
+    // that would start before them is shifted in from the next one.
+    char* const end = out + s.length;
+    const int written = s.written;
+    const int skip = 8 * words - written;
+    if (skip == 0) {
+        store_digits(end - 8 * words, x[words - 1]);
+    } else if constexpr (words == 1) {
+        store_first_bytes(end - written, x[0] >> 8 * skip, written);
+    } else {
+        store_digits(end - written, x[words - 1] >> 8 * skip | x[words - 2] << (64 - 8 * skip));
+    }
+    for (int w = words - 2; w >= 0; --w) store_digits(end - 8 * (w + 1), x[w]);
+
+    // The sign or prefix goes over the blank before the digits, or first
+    // when zeros pad; where none shows, the place keeps its fill.
+    if (s.prefix == 1) {
+        const uint64_t sign = (negative & '-') | (~negative & static_cast<unsigned char>(s.positive));
+        out[s.zero_pad ? 0 : s.length - shown - 1] = static_cast<char>(sign);
+    } else if (s.prefix == 2) {
+        char* at = s.zero_pad ? out : end - shown - 2;
+        at[0] = magnitude ? '0' : s.fill;
+        at[1] = magnitude ? s.hex : s.fill;
+    }
+}

@@ -405,24 +405,25 @@ TEST(StringFormat, ParseRefusesWhatItCannotFormat) {
 // general writer and the word writer against the C library, for every value
 // size, and nothing written outside the field.
 
-template <unsigned bytes, unsigned base, bool upper>
+template <unsigned bytes, unsigned base, bool upper, bool sign>
 void words_by_size(char* out, const int_field& f, uint64_t v) {
     int_words_shape s;
     if (!int_words_shape_of(f, s)) return;
     switch (int_words_of(s)) {
-    case 1: return write_int_words<bytes, base, upper, 1>(out, s, v, digit_table());
-    case 2: return write_int_words<bytes, base, upper, 2>(out, s, v, digit_table());
-    default: return write_int_words<bytes, base, upper, 3>(out, s, v, digit_table());
+    case 1: return write_int_words<bytes, base, upper, sign, 1>(out, s, v, digit_table());
+    case 2: return write_int_words<bytes, base, upper, sign, 2>(out, s, v, digit_table());
+    default: return write_int_words<bytes, base, upper, sign, 3>(out, s, v, digit_table());
     }
 }
 
 template <unsigned bytes>
 void words_by_base(char* out, const int_field& f, uint64_t v) {
     switch (f.conv.conv) {
-    case 'o': return words_by_size<bytes, 8, false>(out, f, v);
-    case 'x': return words_by_size<bytes, 16, false>(out, f, v);
-    case 'X': return words_by_size<bytes, 16, true>(out, f, v);
-    default: return words_by_size<bytes, 10, false>(out, f, v);
+    case 'o': return words_by_size<bytes, 8, false, false>(out, f, v);
+    case 'x': return words_by_size<bytes, 16, false, false>(out, f, v);
+    case 'X': return words_by_size<bytes, 16, true, false>(out, f, v);
+    case 'u': return words_by_size<bytes, 10, false, false>(out, f, v);
+    default: return words_by_size<bytes, 10, false, true>(out, f, v);
     }
 }
 

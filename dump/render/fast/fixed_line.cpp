@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dump/render/fast/fixed_line.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -21,11 +22,19 @@ constexpr size_t max_length = 1024;
 // Fields of one kind at even steps (a group's iterations), written by one
 // loop made for their kind and width.
 struct run;
-using run_writer = void (*)(const run&, const unsigned char*, int64_t, char*);
+// The lines a run writes into: `count` blocks from `blocks`, the first at
+// offset `address`, and their lines from `out`, `length` bytes apart.
+struct lines {
+    const unsigned char* blocks;
+    size_t count, block_size, length;
+    int64_t address;
+    char* out;
+};
+using run_writer = void (*)(const run&, const lines&);
 struct run {
     run_writer write = nullptr;
-    const char* table = nullptr;  // one-byte values: 256 entries of 8 bytes
-    bool wide = false;            // two-byte values: the table has 65536 entries
+    const char* table = nullptr;       // one-byte values: 256 entries of 8 bytes
+    bool wide = false;                 // two-byte values: the table has 65536 entries
     const int_field* field = nullptr;  // integers of one length, any flags
     int_words_shape shape;             // the field's, when words write it
     bool is_signed = false;
@@ -61,31 +70,49 @@ inline void put_exact(char* dst, const char* src) {
     }
 }
 
+// Calls field(dst, in, at) for every field of the run in every line: its
+// output place, its input bytes and their offset. The run's fields are
+// copied into locals first: the stores through char* could alias them, and
+// reloading them after every store costs more than the stores.
+template <typename Field>
+inline void each_field(const run& r, const lines& l, Field field) {
+    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
+    const size_t n = l.count, bs = l.block_size, length = l.length;
+    char* line = l.out + r.out;
+    const unsigned char* block = l.blocks + r.in;
+    int64_t address = l.address + r.in;
+    for (size_t i = 0; i < n; ++i, line += length, block += bs, address += static_cast<int64_t>(bs)) {
+        char* dst = line;
+        const unsigned char* in = block;
+        int64_t at = address;
+        for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step, at += in_step) field(dst, in, at);
+    }
+}
 
-// The run's fields are copied into locals first: the stores through char*
-// could alias them, and reloading them after every store costs more than
-// the stores.
 // Index: the bytes a value is read from, one or two (the table of every
 // two-byte output), in the host's order.
 template <unsigned width, typename Index>
-void table_run(const run& r, const unsigned char* block, int64_t, char* out) {
+void table_run(const run& r, const lines& l) {
     const char* const table = r.table;
-    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
-    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
+    each_field(r, l, [table](char* dst, const unsigned char* in, int64_t) {
         put_exact<width>(dst, table + 8 * size_t{load_value<Index>(in)});
+    });
 }
 
 template <unsigned step, unsigned width>
-void padded_table_run(const run& r, const unsigned char* block, int64_t, char* out) {
+void padded_table_run(const run& r, const lines& l) {
     const char* const padded = r.padded.data();
     const char* const exact = r.table;
     const unsigned count = r.count, in_step = r.in_step;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
-    for (unsigned j = 1; j < count; ++j, dst += step, in += in_step) std::memcpy(dst, padded + 8 * *in, step);
-    put_exact<width>(dst, exact + 8 * *in);
+    const size_t n = l.count, bs = l.block_size, length = l.length;
+    char* line = l.out + r.out;
+    const unsigned char* block = l.blocks + r.in;
+    for (size_t i = 0; i < n; ++i, line += length, block += bs) {
+        char* dst = line;
+        const unsigned char* in = block;
+        for (unsigned j = 1; j < count; ++j, dst += step, in += in_step) std::memcpy(dst, padded + 8 * *in, step);
+        put_exact<width>(dst, exact + 8 * *in);
+    }
 }
 
 template <unsigned step>
@@ -102,42 +129,34 @@ run_writer padded_writer(unsigned width) {
 }
 
 template <unsigned width, unsigned bytes, unsigned base, bool upper>
-void digit_run(const run& r, const unsigned char* block, int64_t address, char* out) {
+void digit_run(const run& r, const lines& l) {
     const digit_tables& t = digit_table();
-    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
     const bool is_address = r.address;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
-    int64_t at = address + r.in;
-    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step, at += in_step) {
+    each_field(r, l, [&t, is_address](char* dst, const unsigned char* in, int64_t at) {
         uint64_t v = is_address ? static_cast<uint64_t>(at) : load_unsigned<bytes>(in);
         uint64_t w = eight_digits<base, upper>(v, t) >> (8 * (8 - width));
         char digits[8];
         store_digits(digits, w);
         put_exact<width>(dst, digits);
-    }
+    });
 }
 
 // The template holds the field's background; the value is written over it.
 template <unsigned bytes, bool is_signed>
-void int_field_run(const run& r, const unsigned char* block, int64_t, char* out) {
+void int_field_run(const run& r, const lines& l) {
     const int_field& f = *r.field;
-    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
-    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
+    each_field(r, l, [&f](char* dst, const unsigned char* in, int64_t) {
         write_int_field(dst, f, load_integer(in, bytes, is_signed));
+    });
 }
 
 template <unsigned bytes, bool is_signed, unsigned base, bool upper, int words>
-void int_words_run(const run& r, const unsigned char* block, int64_t, char* out) {
+void int_words_run(const run& r, const lines& l) {
     const digit_tables& t = digit_table();
     const int_words_shape shape = r.shape;
-    const unsigned count = r.count, out_step = r.out_step, in_step = r.in_step;
-    char* dst = out + r.out;
-    const unsigned char* in = block + r.in;
-    for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step)
-        write_int_words<bytes, base, upper, words>(dst, shape, load_integer(in, bytes, is_signed), t);
+    each_field(r, l, [&t, shape](char* dst, const unsigned char* in, int64_t) {
+        write_int_words<bytes, base, upper, is_signed, words>(dst, shape, load_integer(in, bytes, is_signed), t);
+    });
 }
 
 template <unsigned bytes, bool is_signed, unsigned base, bool upper>
@@ -478,10 +497,18 @@ char* fixed_line::render(const unsigned char* blocks, size_t count, int64_t addr
     const plan& p = *plan_;
     const char* const templ = p.templ.data();
     const size_t length = p.length, chunks = p.templ.size() / 32, bs = p.block_size;
-    for (size_t i = 0; i < count; ++i, blocks += bs, address += static_cast<int64_t>(bs)) {
-        for (size_t c = 0; c < chunks; ++c) std::memcpy(out + 32 * c, templ + 32 * c, 32);
-        for (const run& r : p.runs) r.write(r, blocks, address, out);
-        out += length;
+    // Lines go in groups: the template is copied into each line of a group,
+    // then every run writes its fields in all of them, so that a run's setup
+    // is paid once a group. A copy's padding runs into the next line, which
+    // its own copy then covers.
+    constexpr size_t group = 32;
+    for (size_t i = 0; i < count; i += group) {
+        const size_t n = std::min(group, count - i);
+        for (size_t k = 0; k < n; ++k)
+            for (size_t c = 0; c < chunks; ++c) std::memcpy(out + k * length + 32 * c, templ + 32 * c, 32);
+        const lines l{blocks + i * bs, n, bs, length, address + static_cast<int64_t>(i * bs), out};
+        for (const run& r : p.runs) r.write(r, l);
+        out += n * length;
     }
     return out;
 }

@@ -19,7 +19,7 @@ struct int_words_shape {
     int precision = -1;
     bool zero_pad = false;    // the 0 flag without a precision: zeros fill the field
     bool octal_hash = false;  // '#' with o: the first digit is 0
-    int prefix = 0;           // 0; 1: a sign's place; 2: "0x"'s place
+    int prefix = 0;           // 0; 1: a sign's place (d and i); 2: "0x"'s place
     char positive = ' ';      // the sign's place of a value that is not negative
     char hex = 'x';
     char fill = ' ';  // a place without sign or prefix: blank, or '0' when zeros pad
@@ -57,11 +57,12 @@ inline void digits24(uint64_t v, uint64_t d[3], const digit_tables& t) {
             d[1] = (zeros >> 32) | uint64_t{t.decimal[w / 100000000]} << 32;
             d[0] = eight_digits<10, false>(w % 100000000, t);
         } else {
-            // The first group of 2^64 - 1 has four digits.
-            const uint64_t low16 = v % 10000000000000000ull;
-            d[2] = (zeros >> 32) | uint64_t{t.decimal[v / 10000000000000000ull]} << 32;
-            d[1] = eight_digits<10, false>(low16 / 100000000, t);
-            d[0] = eight_digits<10, false>(low16 % 100000000, t);
+            // Both quotients straight from v, so that neither waits for the
+            // other; the first group of 2^64 - 1 has four digits.
+            const uint64_t high8 = v / 100000000, high16 = v / 10000000000000000ull;
+            d[2] = (zeros >> 32) | uint64_t{t.decimal[high16]} << 32;
+            d[1] = eight_digits<10, false>(high8 - high16 * 100000000, t);
+            d[0] = eight_digits<10, false>(v - high8 * 100000000, t);
         }
     } else if constexpr (base == 16) {
         d[2] = zeros;
@@ -103,12 +104,13 @@ inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
 inline int int_words_of(const int_words_shape& s) { return (s.written + 7) / 8; }
 
 // Writes v into the field's `length` bytes at out, for values `bytes` wide
-// in `base`; `words` is int_words_of(s).
-template <unsigned bytes, unsigned base, bool upper, int words>
+// in `base`, taken as signed when `sign` (d and i); `words` is
+// int_words_of(s).
+template <unsigned bytes, unsigned base, bool upper, bool sign, int words>
 inline void write_int_words(char* out, const int_words_shape& s, uint64_t v, const digit_tables& t) {
     using namespace int_field_detail;
     // Arithmetic, not branches: random values are negative half the time.
-    const uint64_t negative = s.prefix == 1 ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
+    const uint64_t negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
     const uint64_t magnitude = (v ^ negative) - negative;
     // The places the digits and the precision's zeros take; all of them
     // when zeros pad.
@@ -144,10 +146,10 @@ inline void write_int_words(char* out, const int_words_shape& s, uint64_t v, con
 
     // The sign or prefix goes over the blank before the digits, or first
     // when zeros pad; where none shows, the place keeps its fill.
-    if (s.prefix == 1) {
-        const uint64_t sign = (negative & '-') | (~negative & static_cast<unsigned char>(s.positive));
-        out[s.zero_pad ? 0 : s.length - shown - 1] = static_cast<char>(sign);
-    } else if (s.prefix == 2) {
+    if constexpr (sign) {
+        const uint64_t c = (negative & '-') | (~negative & static_cast<unsigned char>(s.positive));
+        out[s.zero_pad ? 0 : s.length - shown - 1] = static_cast<char>(c);
+    } else if (base == 16 && s.prefix == 2) {
         char* at = s.zero_pad ? out : end - shown - 2;
         at[0] = magnitude ? '0' : s.fill;
         at[1] = magnitude ? s.hex : s.fill;

@@ -80,11 +80,13 @@ inline void each_field(const run& r, const lines& l, Field field) {
     const size_t n = l.count, bs = l.block_size, length = l.length;
     char* line = l.out + r.out;
     const unsigned char* block = l.blocks + r.in;
-    int64_t address = l.address + r.in;
-    for (size_t i = 0; i < n; ++i, line += length, block += bs, address += static_cast<int64_t>(bs)) {
+    // Unsigned: past the last line the offset may step beyond the largest
+    // one, and is never used there.
+    uint64_t address = static_cast<uint64_t>(l.address) + r.in;
+    for (size_t i = 0; i < n; ++i, line += length, block += bs, address += bs) {
         char* dst = line;
         const unsigned char* in = block;
-        int64_t at = address;
+        uint64_t at = address;
         for (unsigned j = 0; j < count; ++j, dst += out_step, in += in_step, at += in_step) field(dst, in, at);
     }
 }
@@ -94,7 +96,7 @@ inline void each_field(const run& r, const lines& l, Field field) {
 template <unsigned width, typename Index>
 void table_run(const run& r, const lines& l) {
     const char* const table = r.table;
-    each_field(r, l, [table](char* dst, const unsigned char* in, int64_t) {
+    each_field(r, l, [table](char* dst, const unsigned char* in, uint64_t) {
         put_exact<width>(dst, table + 8 * size_t{load_value<Index>(in)});
     });
 }
@@ -132,8 +134,8 @@ template <unsigned width, unsigned bytes, unsigned base, bool upper>
 void digit_run(const run& r, const lines& l) {
     const digit_tables& t = digit_table();
     const bool is_address = r.address;
-    each_field(r, l, [&t, is_address](char* dst, const unsigned char* in, int64_t at) {
-        uint64_t v = is_address ? static_cast<uint64_t>(at) : load_unsigned<bytes>(in);
+    each_field(r, l, [&t, is_address](char* dst, const unsigned char* in, uint64_t at) {
+        uint64_t v = is_address ? at : load_unsigned<bytes>(in);
         uint64_t w = eight_digits<base, upper>(v, t) >> (8 * (8 - width));
         char digits[8];
         store_digits(digits, w);
@@ -145,7 +147,7 @@ void digit_run(const run& r, const lines& l) {
 template <unsigned bytes, bool is_signed>
 void int_field_run(const run& r, const lines& l) {
     const int_field& f = *r.field;
-    each_field(r, l, [&f](char* dst, const unsigned char* in, int64_t) {
+    each_field(r, l, [&f](char* dst, const unsigned char* in, uint64_t) {
         write_int_field(dst, f, load_integer(in, bytes, is_signed));
     });
 }
@@ -154,7 +156,7 @@ template <unsigned bytes, bool is_signed, unsigned base, bool upper, int words>
 void int_words_run(const run& r, const lines& l) {
     const digit_tables& t = digit_table();
     const int_words_shape shape = r.shape;
-    each_field(r, l, [&t, shape](char* dst, const unsigned char* in, int64_t) {
+    each_field(r, l, [&t, shape](char* dst, const unsigned char* in, uint64_t) {
         write_int_words<bytes, base, upper, is_signed, words>(dst, shape, load_integer(in, bytes, is_signed), t);
     });
 }

@@ -15,14 +15,12 @@
 // What the word writer needs of a field; a run copies it into registers.
 struct int_words_shape {
     int length = 0;   // the field's bytes
-    int written = 0;  // the last bytes of it that the words cover, at most 24
+    int written = 0;  // the last of them the words write: 24 at most
     int precision = -1;
     bool zero_pad = false;    // the 0 flag without a precision: zeros fill the field
     bool octal_hash = false;  // '#' with o: the first digit is 0
-    int prefix = 0;           // 0; 1: a sign's place (d and i); 2: "0x"'s place
-    char positive = ' ';      // the sign's place of a value that is not negative
-    char hex = 'x';
-    char fill = ' ';  // a place without sign or prefix: blank, or '0' when zeros pad
+    bool hex_prefix = false;  // '#' with x or X: "0x" before a value that is not 0
+    char positive = ' ';      // the sign's place (d and i) of a value that is not negative
 };
 
 namespace int_field_detail {
@@ -88,15 +86,13 @@ inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
     const int_conv& c = f.conv;
     if (c.minus || c.precision > 24) return false;
     s.length = f.length;
+    s.written = std::min(f.length, 24);
     s.zero_pad = c.zero && c.precision < 0;
     if (s.zero_pad && f.length > 24) return false;
-    s.written = std::min(f.length, 24);
     s.precision = c.precision;
     s.octal_hash = c.conv == 'o' && c.hash;
-    s.fill = s.zero_pad ? '0' : ' ';
-    s.prefix = c.is_signed() ? 1 : (c.hash && (c.conv == 'x' || c.conv == 'X')) ? 2 : 0;
-    s.positive = c.plus ? '+' : c.space ? ' ' : s.fill;
-    s.hex = c.conv;
+    s.hex_prefix = c.hash && (c.conv == 'x' || c.conv == 'X');
+    s.positive = c.plus ? '+' : c.space ? ' ' : s.zero_pad ? '0' : ' ';
     return true;
 }
 
@@ -149,9 +145,10 @@ inline void write_int_words(char* out, const int_words_shape& s, uint64_t v, con
     if constexpr (sign) {
         const uint64_t c = (negative & '-') | (~negative & static_cast<unsigned char>(s.positive));
         out[s.zero_pad ? 0 : s.length - shown - 1] = static_cast<char>(c);
-    } else if (base == 16 && s.prefix == 2) {
+    } else if (base == 16 && s.hex_prefix) {
         char* at = s.zero_pad ? out : end - shown - 2;
-        at[0] = magnitude ? '0' : s.fill;
-        at[1] = magnitude ? s.hex : s.fill;
+        const char fill = s.zero_pad ? '0' : ' ';
+        at[0] = magnitude ? '0' : fill;
+        at[1] = magnitude ? (upper ? 'X' : 'x') : fill;
     }
 }

@@ -16,7 +16,7 @@
 #include "dump/format/parse.h"
 #include "dump/render/display.h"
 #include "dump/format/rewrite.h"
-#include "dump/render/fast/vector_isa.h"
+#include "dump/render/fast/kernel/vector_isa.h"
 #include "lib/output.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dump/render/display.h"
-#include "dump/render/fast/vector_isa.h"
+#include "dump/render/fast/kernel/vector_isa.h"
 #include "dump/render/render.h"
 #include "fuzz/fuzz_case.h"
 #include "lib/messages.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dump/render/fast/block_program.h"
+#include "dump/render/fast/pieces/block_program.h"
 #include "dump/render/render.h"
 #include "lib/output.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/block_program.h"
+#include "dump/render/fast/pieces/block_program.h"
 
 #include <algorithm>
 #include <clocale>
@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "dump/render/fast/digits.h"
-#include "dump/render/fast/float_format.h"
-#include "dump/render/fast/int_format.h"
-#include "dump/render/fast/string_format.h"
+#include "dump/render/fast/pieces/float_format.h"
+#include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/pieces/string_format.h"
 #include "dump/render/load_value.h"
-#include "dump/render/fast/line_kernel.h"
+#include "dump/render/fast/kernel/line_kernel.h"
 #include "dump/render/color_match.h"
 #include "dump/render/print_value.h"
 #include "lib/colors.h"

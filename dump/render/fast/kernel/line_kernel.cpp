@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/line_kernel.h"
+#include "dump/render/fast/kernel/line_kernel.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dump/render/fast/block_walk.h"
-#include "dump/render/fast/int_format.h"
-#include "dump/render/fast/kernel_plan.h"
+#include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/kernel/kernel_plan.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/float_digits.h"
+#include "dump/render/fast/pieces/float_digits.h"
 
 #include <cstring>
 
-#include "dump/render/fast/uint128.h"
+#include "dump/render/fast/pieces/uint128.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The vector kernel on SSSE3: one lane per register. SSSE3 brings the byte
 // shuffle; the byte blend is made of and, andnot and or.
-#include "dump/render/fast/kernel_plan.h"
+#include "dump/render/fast/kernel/kernel_plan.h"
 
 #if QUILLET_X86_KERNELS
 #include <immintrin.h>
@@ -43,7 +43,7 @@ struct ssse3 {
 
 }  // namespace
 
-#include "dump/render/fast/kernel_body.h"
+#include "dump/render/fast/kernel/kernel_body.h"
 
 kernel_fn ssse3_kernel(const kernel_plan& p) { return select_kernel<ssse3>(p); }
 #endif

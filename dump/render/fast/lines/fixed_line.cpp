@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/fixed_line.h"
+#include "dump/render/fast/lines/fixed_line.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +10,8 @@
 
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/block_walk.h"
-#include "dump/render/fast/int_field.h"
-#include "dump/render/fast/int_format.h"
+#include "dump/render/fast/pieces/int_field.h"
+#include "dump/render/fast/pieces/int_format.h"
 #include "dump/render/load_value.h"
 #include "dump/render/print_value.h"
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dump/render/fast/vector_isa.h"
+#include "dump/render/fast/kernel/vector_isa.h"
 
 // Values of one kind, every character computed for all values of a lane
 // at once: three octal digits of each byte, five decimal or six octal digits

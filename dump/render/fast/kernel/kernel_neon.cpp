@@ -2,7 +2,7 @@
 // The vector kernel on AArch64 NEON: one lane per register. The table
 // lookup gives zero for every index from 16 up, the x86 shuffle only for
 // those with the top bit set; the plans use 0..15 and 0x80 alone.
-#include "dump/render/fast/kernel_plan.h"
+#include "dump/render/fast/kernel/kernel_plan.h"
 
 #if QUILLET_NEON_KERNEL
 #include <arm_neon.h>
@@ -50,7 +50,7 @@ struct neon {
 
 }  // namespace
 
-#include "dump/render/fast/kernel_body.h"
+#include "dump/render/fast/kernel/kernel_body.h"
 
 kernel_fn neon_kernel(const kernel_plan& p) { return select_kernel<neon>(p); }
 #endif

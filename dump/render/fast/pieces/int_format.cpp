@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/int_format.h"
+#include "dump/render/fast/pieces/int_format.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
-#include "dump/render/fast/conv_fields.h"
+#include "dump/render/fast/pieces/conv_fields.h"
 #include "dump/render/fast/digits.h"
 
 bool parse_int_conv(std::string_view text, size_t pos, int_conv& out, int limit) {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "dump/format_model.h"
-#include "dump/render/fast/fixed_line.h"
-#include "dump/render/fast/line_kernel.h"
+#include "dump/render/fast/lines/fixed_line.h"
+#include "dump/render/fast/kernel/line_kernel.h"
 
 class block_program {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/float_format.h"
+#include "dump/render/fast/pieces/float_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "dump/render/fast/conv_fields.h"
+#include "dump/render/fast/pieces/conv_fields.h"
 #include "dump/render/fast/digits.h"
-#include "dump/render/fast/float_digits.h"
+#include "dump/render/fast/pieces/float_digits.h"
 
 bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out) {
     conv_fields f;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "dump/format_model.h"
-#include "dump/render/fast/vector_isa.h"
+#include "dump/render/fast/kernel/vector_isa.h"
 
 class line_kernel {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/vector_isa.h"
+#include "dump/render/fast/kernel/vector_isa.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The vector kernel on AVX2: two lanes per register.
-#include "dump/render/fast/kernel_plan.h"
+#include "dump/render/fast/kernel/kernel_plan.h"
 
 #if QUILLET_X86_KERNELS
 #include <immintrin.h>
@@ -49,7 +49,7 @@ struct avx2 {
 
 }  // namespace
 
-#include "dump/render/fast/kernel_body.h"
+#include "dump/render/fast/kernel/kernel_body.h"
 
 kernel_fn avx2_kernel(const kernel_plan& p) { return select_kernel<avx2>(p); }
 #endif

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "dump/render/fast/string_format.h"
+#include "dump/render/fast/pieces/string_format.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "dump/render/fast/conv_fields.h"
+#include "dump/render/fast/pieces/conv_fields.h"
 
 bool parse_string_conv(std::string_view text, size_t pos, string_conv& out) {
     conv_fields f;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "dump/render/fast/digits.h"
-#include "dump/render/fast/int_format.h"
+#include "dump/render/fast/pieces/int_format.h"
 
 // What the word writer needs of a field; a run copies it into registers.
 struct int_words_shape {

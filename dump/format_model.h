@@ -86,6 +86,9 @@ struct format_spec {
 
 // The run's control record, with the display state that the reader and the
 // renderer share.
+// The order in which the bytes of a 2-, 4- or 8-byte unit form its value.
+enum class byte_order { host, little, big };
+
 struct dump_ctl {
     std::vector<format_spec> format_specs;
     // Sizes are 64-bit so that large counts cannot wrap; a block larger than
@@ -95,6 +98,7 @@ struct dump_ctl {
     int64_t length_limit = -1;  // bytes still to interpret; -1: no limit
     int64_t skip_offset = 0;
     squeeze squeeze_state = SQUEEZE_FIRST;
+    byte_order unit_order = byte_order::host;
 
     int64_t cur_address = 0;  // stream offset of the bytes being read or printed
     int64_t end_address = 0;  // 0, or just past the last real byte of the last block

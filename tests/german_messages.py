@@ -31,6 +31,9 @@ Optionen:
  -n, --length <Länge>      nur <Länge> Bytes der Eingabe auswerten
  -s, --skip <Versatz>      <Versatz> Bytes am Anfang überspringen
  -v, --no-squeezing        gleiche Zeilen einzeln ausgeben
+ -r, --reverse             eine Ausgabe zurück in Bytes wandeln
+     --into <Datei>        mit -r: an Ort und Stelle in die Datei schreiben
+     --endian <Folge>      Bytefolge von 2-, 4- und 8-Byte-Einheiten: little oder big
 
  -h, --help                diese Hilfe anzeigen
  -V, --version             Version anzeigen

@@ -40,13 +40,15 @@ struct command_line {
 struct parsed {
     dump_ctl ctl;
     int color_mode = COLOR_MODE_UNDEF;
+    run_request request;
     std::vector<std::string> files;
 };
 
 void parse(std::vector<std::string> args, parsed& out) {
     command_line cl(std::move(args));
     optind = 0;  // the option parser keeps state between calls
-    int first = handle_options(out.ctl, static_cast<int>(cl.words.size()), cl.argv.data(), out.color_mode);
+    int first = handle_options(out.ctl, static_cast<int>(cl.words.size()), cl.argv.data(), out.color_mode,
+                              out.request);
     for (int i = first; cl.argv[i] != nullptr; ++i) out.files.emplace_back(cl.argv[i]);
 }
 
@@ -269,6 +271,9 @@ TEST(OptionsDeathTest, HelpText) {
         " -n, --length <length>     interpret only length bytes of input\n"
         " -s, --skip <offset>       skip offset bytes from the beginning\n"
         " -v, --no-squeezing        output identical lines\n"
+        " -r, --reverse             turn a dump back into bytes\n"
+        "     --into <file>         with -r: write into file in place\n"
+        "     --endian <order>      byte order of 2-, 4- and 8-byte units: little or big\n"
         "\n"
         " -h, --help                display this help\n"
         " -V, --version             display version\n"

@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr char short_options[] = "bcCde:f:L::n:os:vxhV";
+constexpr char short_options[] = "bcCde:f:L::n:ors:vxhV";
+
+// Long options without a short form.
+enum : int { OPT_INTO = 256, OPT_ENDIAN };
 
 constexpr option long_options[] = {
     {"one-byte-octal", no_argument, nullptr, 'b'},
@@ -34,6 +37,9 @@ constexpr option long_options[] = {
     {"length", required_argument, nullptr, 'n'},
     {"skip", required_argument, nullptr, 's'},
     {"no-squeezing", no_argument, nullptr, 'v'},
+    {"reverse", no_argument, nullptr, 'r'},
+    {"into", required_argument, nullptr, OPT_INTO},
+    {"endian", required_argument, nullptr, OPT_ENDIAN},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -60,6 +66,9 @@ constexpr option long_options[] = {
     out.write(_(" -n, --length <length>     interpret only length bytes of input\n"));
     out.write(_(" -s, --skip <offset>       skip offset bytes from the beginning\n"));
     out.write(_(" -v, --no-squeezing        output identical lines\n"));
+    out.write(_(" -r, --reverse             turn a dump back into bytes\n"));
+    out.write(_("     --into <file>         with -r: write into file in place\n"));
+    out.write(_("     --endian <order>      byte order of 2-, 4- and 8-byte units: little or big\n"));
     out.put('\n');
     out.printf("%-27s%s\n%-27s%s\n", " -h, --help", _("display this help"), " -V, --version",
                _("display version"));
@@ -92,6 +101,12 @@ int parse_color_mode(const char* arg) {
     errx(EXIT_FAILURE, "%s: '%s'", _("unsupported color mode"), arg);
 }
 
+byte_order parse_byte_order(const char* arg) {
+    if (strcasecmp(arg, "little") == 0) return byte_order::little;
+    if (strcasecmp(arg, "big") == 0) return byte_order::big;
+    errx(EXIT_FAILURE, "%s: '%s'", _("unsupported byte order"), arg);
+}
+
 // A length beyond the largest signed count cannot be stored; no input can
 // reach it either, so it is kept as the largest count.
 int64_t parse_length(const char* arg) {
@@ -113,7 +128,7 @@ int64_t parse_offset(const char* arg) {
 
 }  // namespace
 
-int handle_options(dump_ctl& ctl, int argc, char** argv, int& color_mode) {
+int handle_options(dump_ctl& ctl, int argc, char** argv, int& color_mode, run_request& request) {
     int c;
     while ((c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1) {
         switch (c) {
@@ -129,10 +144,18 @@ int handle_options(dump_ctl& ctl, int argc, char** argv, int& color_mode) {
         case 'n': ctl.length_limit = parse_length(optarg); break;
         case 's': ctl.skip_offset = parse_offset(optarg); break;
         case 'v': ctl.squeeze_state = SQUEEZE_OFF; break;
+        case 'r': request.reverse = true; break;
+        case OPT_INTO: request.into = optarg; break;
+        case OPT_ENDIAN: ctl.unit_order = parse_byte_order(optarg); break;
         case 'h': usage();
         case 'V': print_version();
         default: usage_error();
         }
+    }
+    // Checked once every option is read, as -r may come after --into.
+    if (request.into && !request.reverse) {
+        warnx(_("option '--into' needs '--reverse'"));
+        usage_error();
     }
     return optind;
 }

@@ -33,7 +33,8 @@ int dump_main(int argc, char** argv) {
     if (std::strcmp(program_invocation_short_name, "ql") == 0) add_layout(ctl, LAYOUT_CANONICAL);
 
     int color_mode = COLOR_MODE_UNDEF;
-    int first_file = handle_options(ctl, argc, argv, color_mode);
+    run_request request;
+    int first_file = handle_options(ctl, argc, argv, color_mode, request);
     if (ctl.format_specs.empty()) add_layout(ctl, LAYOUT_DEFAULT);
 
     // Color specifiers are read only when colors are wanted, so the

@@ -16,15 +16,22 @@
 namespace {
 
 // A precision beyond this adds nothing but zeros, in a place that does not
-// move: an integer has at most 22 digits, and a double's exact decimal value
-// at most 767 significant and 1074 fractional digits, so %e, %f, %a and %#g
-// only append zeros past it, and %g stops growing. The style %g chooses
-// does not change either, since no exponent reaches it.
-constexpr long digit_cap = 1200;
+// move: an integer has at most 22 digits and a double 13 hexadecimal ones
+// after the point, its exact decimal value at most 767 significant and 1074
+// fractional digits. So %e, %f, %a and %#g only add zeros past it, and %g
+// stops growing; the style %g chooses does not change either, since no
+// exponent reaches it. The library's cost grows with the precision.
+long digit_cap(char conv) {
+    switch (conv) {
+    case 'e': case 'E': return 800;
+    case 'f': case 'F': case 'g': case 'G': return 1100;
+    default: return 64;
+    }
+}
 
 enum arg_type : uint8_t {
     ARG_INT, ARG_UINT, ARG_LONG, ARG_ULONG, ARG_LLONG, ARG_ULLONG, ARG_INTMAX, ARG_UINTMAX,
-    ARG_SSIZE, ARG_SIZE, ARG_PTRDIFF, ARG_DOUBLE, ARG_LDOUBLE, ARG_STRING, ARG_POINTER,
+    ARG_SSIZE, ARG_SIZE, ARG_PTRDIFF, ARG_DOUBLE, ARG_STRING, ARG_POINTER,
 };
 
 struct spec {
@@ -85,10 +92,9 @@ bool arg_type_of(spec& s) {
         else return false;
         return true;
     case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
-        if (l.empty() || l == "l") s.type = ARG_DOUBLE;
-        else if (l == "L") s.type = ARG_LDOUBLE;
-        else return false;
-        return true;
+        // Not long double: its digits run far past digit_cap.
+        s.type = ARG_DOUBLE;
+        return l.empty() || l == "l";
     case 'c':
         s.type = ARG_INT;
         return l.empty();
@@ -213,8 +219,9 @@ std::string expand(const field& f) {
 // located by formatting with a slightly larger precision or width.
 template <typename T>
 bool numeric_field(const spec& s, long width, long precision, T v, field& out) {
-    const bool capped = precision > digit_cap;
-    const long p = capped ? digit_cap : precision;
+    const long cap = digit_cap(s.conv);
+    const bool capped = precision > cap;
+    const long p = capped ? cap : precision;
     field f;
     if (!format_one(s, -1, p, v, f.text)) return false;
     const std::string& a = f.text;
@@ -236,7 +243,7 @@ bool numeric_field(const spec& s, long width, long precision, T v, field& out) {
         pad.count = static_cast<size_t>(width) - shown;
         has_pad = true;
     }
-    if (has_zeros && has_pad) {
+    if (has_zeros && has_pad && zeros.at == pad.at) {
         // Which comes first where both stand at one place: the order that
         // gives the library's text for two zeros and three blanks more.
         std::string d;
@@ -253,6 +260,8 @@ bool numeric_field(const spec& s, long width, long precision, T v, field& out) {
             if (expand(small) != d) return false;
             set_runs(f, zeros, pad);
         }
+    } else if (has_zeros && has_pad) {
+        set_runs(f, zeros, pad);
     } else if (has_zeros || has_pad) {
         f.runs[0] = has_zeros ? zeros : pad;
         f.n_runs = 1;
@@ -311,7 +320,6 @@ bool next_field(spec s, va_list* ap, field& out) {
     case ARG_SIZE: return field_of(s, width, precision, va_arg(*ap, size_t), out);
     case ARG_PTRDIFF: return field_of(s, width, precision, va_arg(*ap, ptrdiff_t), out);
     case ARG_DOUBLE: return field_of(s, width, precision, va_arg(*ap, double), out);
-    case ARG_LDOUBLE: return field_of(s, width, precision, va_arg(*ap, long double), out);
     case ARG_POINTER: return field_of(s, width, precision, va_arg(*ap, void*), out);
     case ARG_STRING: {
         const char* v = va_arg(*ap, const char*);

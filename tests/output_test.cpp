@@ -10,12 +10,15 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "lib/alloc.h"
 #include "lib/output.h"
 #include "lib/output_fields.h"
 #include "tests/stdout_of.h"
@@ -193,6 +196,27 @@ TEST(Output, CaptureKeepsNoMoreThanItsLimit) {
         std_out().write(std_out().capture([] { std_out().write("0123456789"); }, 4));
     });
     EXPECT_EQ(inner_outer, "abc01234");
+}
+
+TEST(Output, WideFieldsNeedNoMemoryOfTheirSize) {
+    // In a child, where every request over 1 MiB ends the run with the
+    // allocation message: fields of 10^8 bytes must print all the same.
+    EXPECT_EXIT(
+        {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            close(null);
+            alloc_fail_above(1 << 20);
+            std_out().printf("%100000000c|", 'A');
+            std_out().printf("%-100000000s|", "abc");
+            std_out().printf("%.100000000lld|", -5LL);
+            std_out().printf("%+100000000.3e|", 1.5);
+            std_out().printf("%.100000000f|", 1e300);
+            std_out().printf("%100000000.100000000llx|", 255ULL);
+            std_out().flush();
+            std::_Exit(std_out().failed() ? 2 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -53,34 +53,40 @@ std::string dup_text(std::string_view text) {
     return copy;
 }
 
-void* operator new(size_t size) {
+// Never inlined: a checking tool that tells new and delete from malloc and
+// free must see every allocation that the program's delete releases come
+// in through operator new, also where a call stands in this file (the
+// copy of dup_text).
+#define NOT_INLINED __attribute__((noinline))
+
+NOT_INLINED void* operator new(size_t size) {
     void* p = get(size ? size : 1);
     if (!p) alloc_failed(size);
     return p;
 }
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, std::align_val_t align) {
+NOT_INLINED void* operator new[](size_t size) { return operator new(size); }
+NOT_INLINED void* operator new(size_t size, std::align_val_t align) {
     void* p = get_aligned(size ? size : 1, align);
     if (!p) alloc_failed(size);
     return p;
 }
-void* operator new[](size_t size, std::align_val_t align) { return operator new(size, align); }
+NOT_INLINED void* operator new[](size_t size, std::align_val_t align) { return operator new(size, align); }
 // The forms that report failure by a null pointer must come from the same
 // allocator as the replaced delete below (the standard library's stable
 // sorts use them for their buffers).
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return get(size ? size : 1); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return get(size ? size : 1); }
-void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+NOT_INLINED void* operator new(size_t size, const std::nothrow_t&) noexcept { return get(size ? size : 1); }
+NOT_INLINED void* operator new[](size_t size, const std::nothrow_t&) noexcept { return get(size ? size : 1); }
+NOT_INLINED void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
     return get_aligned(size ? size : 1, align);
 }
-void* operator new[](size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+NOT_INLINED void* operator new[](size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
     return get_aligned(size ? size : 1, align);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+NOT_INLINED void operator delete(void* p) noexcept { std::free(p); }
+NOT_INLINED void operator delete[](void* p) noexcept { std::free(p); }
+NOT_INLINED void operator delete(void* p, size_t) noexcept { std::free(p); }
+NOT_INLINED void operator delete[](void* p, size_t) noexcept { std::free(p); }
+NOT_INLINED void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+NOT_INLINED void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+NOT_INLINED void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+NOT_INLINED void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }

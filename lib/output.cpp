@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include "lib/alloc.h"
+#include "lib/output_fields.h"
 
 constinit output_buffer std_out_buffer;
 
 bool output_buffer::flush() {
     bool ok = true;
     if (capture_) {
-        capture_->append(buf_, static_cast<size_t>(cur_ - buf_));
+        const size_t pending = static_cast<size_t>(cur_ - buf_);
+        const size_t room = capture_limit_ > capture_->size() ? capture_limit_ - capture_->size() : 0;
+        capture_->append(buf_, pending < room ? pending : room);
     } else if (!failed_) {
         for (const char* p = buf_; p < cur_;) {
             ssize_t n = ::write(STDOUT_FILENO, p, static_cast<size_t>(cur_ - p));
@@ -48,6 +51,7 @@ void output_buffer::reset() {
     buf_ = cur_ = storage_;
     end_ = storage_ + capacity;
     capture_ = nullptr;
+    capture_limit_ = SIZE_MAX;
     terminal_ = false;
     failed_ = false;
 }
@@ -73,14 +77,38 @@ void output_buffer::write_slow(const char* data, size_t n) {
     }
 }
 
+void output_buffer::fill(char c, size_t n) {
+    while (n > 0) {
+        // A full capture keeps nothing more: a huge field costs no time there.
+        if (capture_ && capture_->size() >= capture_limit_) return;
+        if (cur_ == end_) flush();
+        size_t room = static_cast<size_t>(end_ - cur_);
+        size_t k = n < room ? n : room;
+        std::memset(cur_, c, k);
+        cur_ += k;
+        n -= k;
+    }
+}
+
 void output_buffer::printf(const char* format, ...) {
     va_list args;
     va_start(args, format);
+    if (has_wide_field(format)) {
+        va_list again;
+        va_copy(again, args);
+        if (!print_streamed(*this, format, args)) print_whole(format, again);
+        va_end(again);
+    } else {
+        print_whole(format, args);
+    }
+    va_end(args);
+}
+
+void output_buffer::print_whole(const char* format, va_list args) {
     size_t room = static_cast<size_t>(end_ - cur_);
     va_list again;
     va_copy(again, args);
     int n = std::vsnprintf(cur_, room, format, args);
-    va_end(args);
     if (n < 0) {
         va_end(again);
         return;

@@ -4,6 +4,8 @@
 // standard output goes through it; it is flushed and checked once at exit
 // (see closeout.h), and after every block when standard output is a terminal.
 #include <cstddef>
+#include <cstdint>
+#include <cstdarg>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,7 +34,11 @@ public:
     }
     void write(std::string_view s) { write(s.data(), s.size()); }
     void put(char c) { *reserve(1) = c; ++cur_; }
-    // printf-style formatting straight into the buffer.
+    // n copies of c, in pieces of at most the buffer's size.
+    void fill(char c, size_t n);
+    // printf-style formatting straight into the buffer. Fields wider than
+    // whole_field_limit (output_fields.h) are streamed: no field needs
+    // memory in proportion to its width or precision.
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // Writes out what is buffered. Returns false on a write error; the error
@@ -55,16 +61,22 @@ public:
     void reset();
 
     // What f writes, returned instead of written (pending output goes
-    // first to where it was going). Captures nest.
+    // first to where it was going). Captures nest. Past `limit` bytes the
+    // rest is dropped: the result is then limit + 1 bytes long, so that a
+    // caller that only wants short outputs learns that it was longer
+    // without holding all of it.
     template <typename F>
-    std::string capture(F&& f) {
+    std::string capture(F&& f, size_t limit = SIZE_MAX - 1) {
         flush();
         std::string captured;
         std::string* outer = capture_;
+        const size_t outer_limit = capture_limit_;
         capture_ = &captured;
+        capture_limit_ = limit + 1;
         f();
         flush();
         capture_ = outer;
+        capture_limit_ = outer_limit;
         return captured;
     }
     // Ends every capture and drops what it held: a run that ends while a
@@ -72,11 +84,13 @@ public:
     void drop_captures() {
         if (!capture_) return;
         capture_ = nullptr;
+        capture_limit_ = SIZE_MAX;
         cur_ = buf_;
     }
 
 private:
     void make_room(size_t n);
+    void print_whole(const char* format, va_list args);
     void write_slow(const char* data, size_t n);
 
     char* buf_ = storage_;
@@ -84,6 +98,7 @@ private:
     char* end_ = storage_ + capacity;
     char* big_ = nullptr;  // grown buffer for a single oversized reservation
     std::string* capture_ = nullptr;
+    size_t capture_limit_ = SIZE_MAX;
     bool terminal_ = false;
     bool failed_ = false;
     alignas(64) char storage_[capacity] = {};

@@ -50,6 +50,16 @@ SAME_AS_CLEAN = [
 
 OOM = ": Cannot allocate memory\n"
 
+# Fields far wider than the output buffer are streamed: with every large
+# request failing they still print whole, as in a clean run.
+# (title, args, files, stdin, faults)
+WIDE_FIELDS = [
+    ("one wide field", ["-e", '1/1 "%200000x"', "a"], {"a": SMALL}, None, "alloc:1+:enomem:100000"),
+    ("a wide end line, after the data was shown", ["-e", '"%300000_Ad"', "-e", '1/1 "%02x\\n"', "a"],
+     {"a": SMALL[:20]}, None, "alloc:1+:enomem:100000"),
+    ("a long precision", ["-e", '1/8 "%.300000f\\n"', "a"], {"a": SMALL[:64]}, None, "alloc:1+:enomem:100000"),
+]
+
 # Real failures. expect: (stdout as the clean run of these args and files, or
 # None when what reached the output does not matter; stderr, where {N} is
 # the size the failed allocation asked for; status).
@@ -79,11 +89,6 @@ FAILURES = [
      None, "alloc:1:enomem:100000", None, "quillet: cannot allocate {N} bytes" + OOM, 1),
     ("the buffer of the block shown before", ["-e", '100000/1 "%02x"', "a"], {"a": SMALL}, None,
      "alloc:2:enomem:100000", None, "quillet: cannot allocate 100000 bytes" + OOM, 1),
-    ("room for one wide field", ["-e", '1/1 "%200000x"', "a"], {"a": SMALL}, None, "alloc:1:enomem:100000",
-     None, "quillet: cannot allocate {N} bytes" + OOM, 1),
-    ("room for a wide end line, after the data was shown", ["-e", '"%300000_Ad"', "-e", '1/1 "%02x\\n"', "a"],
-     {"a": SMALL[:20]}, None, "alloc:1:enomem:100000", (["-e", '1/1 "%02x\\n"', "a"], {"a": SMALL[:20]}),
-     "quillet: cannot allocate {N} bytes" + OOM, 1),
 ]
 
 
@@ -148,6 +153,14 @@ def main():
             check(title, "stdout", clean.stdout, got.stdout)
             check(title, "stderr", clean.stderr, got.stderr)
             check(title, "status", clean.returncode, got.returncode)
+        for title, args, files, stdin, faults in WIDE_FIELDS:
+            clean = run(binary, args, files, stdin, None, tmp, log)
+            got = run(binary, args, files, stdin, faults, tmp, log)
+            check(title, "stdout", clean.stdout, got.stdout)
+            check(title, "stderr", b"", got.stderr)
+            check(title, "status", 0, got.returncode)
+            if os.path.exists(log):
+                os.unlink(log)
         for title, args, files, stdin, faults, clean_run, stderr, status in FAILURES:
             got = run(binary, args, files, stdin, faults, tmp, log)
             check(title, "stderr", stderr.replace("{N}", failed_size(log)), got.stderr.decode(errors="replace"))
@@ -157,7 +170,7 @@ def main():
                 check(title, "stdout", clean.stdout, got.stdout)
             if os.path.exists(log):
                 os.unlink(log)
-    total = len(SAME_AS_CLEAN) + len(FAILURES)
+    total = len(SAME_AS_CLEAN) + len(WIDE_FIELDS) + len(FAILURES)
     print(f"{total - failures} passed, {failures} failed" if failures else f"{total} passed, 0 failed")
     return 1 if failures else 0
 

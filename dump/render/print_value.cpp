@@ -190,7 +190,7 @@ std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit, 
     print_unit scratch = unit;
     for (int b = 0; b < 256; ++b) {
         unsigned char byte = static_cast<unsigned char>(b);
-        outputs[b] = std_out().capture([&] { print_value(ctl, scratch, &byte, 1, false); });
+        outputs[b] = std_out().capture([&] { print_value(ctl, scratch, &byte, 1, false); }, max_len);
         if (outputs[b].size() > max_len) return {};
     }
     return outputs;

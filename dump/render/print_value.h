@@ -16,5 +16,6 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
 // values: the tables of the fast path are made by the printer itself, so
 // they hold exactly what it prints, in the locale of the run. Empty when an
 // output is longer than max_len: a table pays only for short entries, and
-// no more than one long output is printed to find that out.
+// of the one long output that tells so no more than max_len + 1 bytes are
+// kept (a field may be a billion bytes wide).
 std::vector<std::string> print_each_byte(dump_ctl& ctl, const print_unit& unit, size_t max_len);

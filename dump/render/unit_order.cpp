@@ -27,37 +27,52 @@ bool rule_holds_in_view(const color_rule& r, const print_unit& pu, bool reversed
     return true;
 }
 
+// Sixteen bytes as eight, four or two lanes: the compiler turns the shifts
+// into whatever the target reverses lanes with.
+typedef uint16_t lanes16 __attribute__((vector_size(16)));
+typedef uint32_t lanes32 __attribute__((vector_size(16)));
+typedef uint64_t lanes64 __attribute__((vector_size(16)));
+
+template <typename V>
+inline V load_lanes(const unsigned char* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V>
+inline void store_lanes(unsigned char* p, V v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline lanes16 reversed(lanes16 v) { return (v << 8) | (v >> 8); }
+inline lanes32 reversed(lanes32 v) {
+    v = (v << 16) | (v >> 16);
+    return ((v & 0x00ff00ffu) << 8) | ((v >> 8) & 0x00ff00ffu);
+}
+inline lanes64 reversed(lanes64 v) {
+    v = (v << 32) | (v >> 32);
+    v = ((v & 0x0000ffff0000ffffull) << 16) | ((v >> 16) & 0x0000ffff0000ffffull);
+    return ((v & 0x00ff00ff00ff00ffull) << 8) | ((v >> 8) & 0x00ff00ff00ff00ffull);
+}
+
+template <typename V>
+size_t reverse_lanes(unsigned char* dst, const unsigned char* src, size_t bytes) {
+    size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) store_lanes(dst + i, reversed(load_lanes<V>(src + i)));
+    return i;
+}
+
 // Reverses `count` units of `size` bytes from src into dst (which may be
-// src), several units to a 64-bit word where they fit.
+// src), sixteen bytes at a time where they fill that.
 void reverse_units(unsigned char* dst, const unsigned char* src, size_t count, size_t size) {
     const size_t bytes = count * size;
     size_t i = 0;
-    uint64_t w;
     switch (size) {
-    case 2:
-        for (; i + 8 <= bytes; i += 8) {
-            std::memcpy(&w, src + i, 8);
-            w = ((w & 0x00ff00ff00ff00ffULL) << 8) | ((w >> 8) & 0x00ff00ff00ff00ffULL);
-            std::memcpy(dst + i, &w, 8);
-        }
-        break;
-    case 4:
-        for (; i + 8 <= bytes; i += 8) {
-            std::memcpy(&w, src + i, 8);
-            w = __builtin_bswap64(w);
-            w = (w << 32) | (w >> 32);
-            std::memcpy(dst + i, &w, 8);
-        }
-        break;
-    case 8:
-        for (; i + 8 <= bytes; i += 8) {
-            std::memcpy(&w, src + i, 8);
-            w = __builtin_bswap64(w);
-            std::memcpy(dst + i, &w, 8);
-        }
-        break;
-    default:
-        break;
+    case 2: i = reverse_lanes<lanes16>(dst, src, bytes); break;
+    case 4: i = reverse_lanes<lanes32>(dst, src, bytes); break;
+    case 8: i = reverse_lanes<lanes64>(dst, src, bytes); break;
+    default: break;
     }
     for (; i < bytes; i += size)
         for (size_t k = 0; k < size / 2; ++k) {

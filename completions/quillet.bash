@@ -20,11 +20,18 @@ _quillet() {
             COMPREPLY=()
             return
             ;;
+        --endian)
+            COMPREPLY=($(compgen -W "little big" -- "$cur"))
+            return
+            ;;
     esac
 
     case $cur in
         --color=*)
             words=(--color=auto --color=never --color=always)
+            ;;
+        --endian=*)
+            words=(--endian=little --endian=big)
             ;;
         --format-file=*)
             _quillet_files "${cur#*=}"
@@ -36,7 +43,8 @@ _quillet() {
         --*)
             words=(--one-byte-octal --one-byte-char --canonical --two-bytes-decimal --two-bytes-octal
                 --two-bytes-hex --format --format-file --color --color= --length --skip --no-squeezing
-                --help --version)
+                --help --version
+                --endian --endian=)
             ;;
         -*)
             words=(-b -c -C -d -o -x -e -f -L -n -s -v -h -V)

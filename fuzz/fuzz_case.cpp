@@ -24,6 +24,8 @@ void apply_setting(fuzz_case& c, std::string_view token) {
     if (token == "v") c.no_squeezing = true;
     else if (token == "L") c.colors = true;
     else if (token == "t") c.terminal = true;
+    else if (token == "big") c.order = byte_order::big;
+    else if (token == "little") c.order = byte_order::little;
     else if (token.starts_with("s=")) c.skip = std::max<int64_t>(0, number(token.substr(2)));
     else if (token.starts_with("n=")) c.length = std::max<int64_t>(-1, number(token.substr(2)));
     else if (token.starts_with("at=")) c.at = static_cast<uint64_t>(number(token.substr(3)));
@@ -89,6 +91,7 @@ std::unique_ptr<dump_ctl> build_model(const fuzz_case& c) {
     if (c.no_squeezing) ctl->squeeze_state = SQUEEZE_OFF;
     ctl->skip_offset = c.skip;
     ctl->length_limit = c.length;
+    ctl->unit_order = c.order;
     size_formats(*ctl);
     rewrite_formats(*ctl);
     return ctl;

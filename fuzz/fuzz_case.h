@@ -2,7 +2,7 @@
 // The input of the run and renderer harnesses, readable so that seeds can
 // be written by hand:
 //
-//   v L t s=20 n=100 at=5 files=2      settings, all optional (first line)
+//   v L t s=20 n=100 at=5 files=2 big  settings, all optional (first line)
 //   -C                                 a canned layout, as its option
 //   "%_ad " 16/1 "%02x" "\n"           a format string (up to four lines)
 //   --                                 the bytes follow
@@ -10,7 +10,8 @@
 //
 // v: no squeezing; L: colors; t: standard output is a terminal; s, n: skip
 // and length; at: the start offset of the renderer harness; files: the
-// bytes are split over that many files.
+// bytes are split over that many files; big, little: the byte order of
+// values (--endian).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,7 @@ struct fuzz_case {
     int64_t length = -1;
     uint64_t at = 0;
     int files = 1;
+    byte_order order = byte_order::host;
     std::vector<std::string> formats;  // format strings, or "-C" and the like
     std::string data;
 };

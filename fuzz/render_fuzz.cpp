@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dump/render/display.h"
+#include "dump/render/ordered_display.h"
 #include "dump/render/fast/kernel/vector_isa.h"
 #include "dump/render/render.h"
 #include "fuzz/fuzz_case.h"
@@ -51,7 +51,7 @@ std::string render_fast(const fuzz_case& c, drive how, const unsigned char* bloc
     std::unique_ptr<dump_ctl> ctl = build_model(c);
     const int64_t bs = ctl->block_size;
     ctl->cur_address = start;
-    display screen(*ctl);
+    ordered_display screen(*ctl);
     std::string out = std_out().capture([&] {
         if (how != drive::runs) {
             std_out().set_terminal(how == drive::terminal);

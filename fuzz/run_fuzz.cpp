@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dump/input/reader.h"
-#include "dump/render/display.h"
+#include "dump/render/ordered_display.h"
 #include "dump/render/render.h"
 #include "fuzz/fuzz_case.h"
 #include "lib/messages.h"
@@ -73,7 +73,7 @@ outcome run(const fuzz_case& c, const std::vector<char*>& files, bool fast) {
             {
                 block_reader reader(*ctl, files.data(), static_cast<int>(files.size()));
                 if (fast) {
-                    display screen(*ctl);
+                    ordered_display screen(*ctl);
                     block_batch batch;
                     while (reader.read_blocks(batch)) screen.render_batch(batch);
                 } else {

@@ -31,7 +31,7 @@
 #include "dump/render/fast/pieces/string_format.h"
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
-#include "dump/render/display.h"
+#include "dump/render/ordered_display.h"
 #include "dump/render/fast/kernel/line_kernel.h"
 #include "dump/render/fast/kernel/vector_isa.h"
 #include "dump/render/render.h"
@@ -498,12 +498,14 @@ TEST(IntField, OnlyWhereEveryValuePrintsAsLong) {
 struct layout_case {
     std::vector<std::string> formats;
     std::optional<layout_id> layout = std::nullopt;
+    byte_order order = byte_order::host;
 };
 
 std::unique_ptr<dump_ctl> build(const layout_case& lc) {
     auto ctl = std::make_unique<dump_ctl>();
     if (lc.layout) add_layout(*ctl, *lc.layout);
     for (const std::string& f : lc.formats) add_format(*ctl, f.c_str());
+    ctl->unit_order = lc.order;
     size_formats(*ctl);
     rewrite_formats(*ctl);
     return ctl;
@@ -513,6 +515,7 @@ std::string describe(const layout_case& lc) {
     std::string s;
     if (lc.layout) s = "layout " + std::to_string(*lc.layout);
     for (const std::string& f : lc.formats) s += " -e '" + f + "'";
+    if (lc.order != byte_order::host) s += lc.order == byte_order::big ? " --endian big" : " --endian little";
     return s;
 }
 
@@ -585,19 +588,21 @@ std::vector<std::string> reference_blocks(const layout_case& lc, const std::vect
 }
 
 // Prints n blocks from `start` through the reference walk, block by block,
-// and through render_blocks in each way it is driven.
-void check_layout(const layout_case& lc, int64_t start) {
+// and through render_blocks in each way it is driven. The input starts
+// with `head` when one is given.
+void check_layout(const layout_case& lc, int64_t start, const std::string& head = "") {
     const int64_t bs = build(lc)->block_size;
     ASSERT_GT(bs, 0) << describe(lc);
     const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
-    const std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
+    std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
+    std::copy(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(std::min(head.size(), data.size())), data.begin());
     const std::vector<std::string> reference = reference_blocks(lc, data, n, start);
 
     const size_t run_lengths[] = {1, 2, 3, 5, 13, 1, 40};
     for (drive d : {drive::one_run, drive::runs, drive::terminal}) {
         std::unique_ptr<dump_ctl> fast = build(lc);
         fast->cur_address = start;
-        display screen(*fast);
+        ordered_display screen(*fast);
         std::string out = stdout_of([&] {
             if (d != drive::runs) {
                 std_out().set_terminal(d == drive::terminal);
@@ -620,6 +625,8 @@ void check_layout(const layout_case& lc, int64_t start) {
         EXPECT_EQ(fast->cur_address, start + static_cast<int64_t>(n - 1) * bs) << what;
     }
 }
+
+const byte_order reversing_order = std::endian::native == std::endian::little ? byte_order::big : byte_order::little;
 
 // Starts at 0 and just below the offsets where a hexadecimal offset needs an
 // eighth and a ninth digit, so that the width changes after the compiled
@@ -788,6 +795,45 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         use_vector_isa(isa);
         for (const layout_case& lc : cases)
             for (int64_t start : starts) check_layout(lc, start);
+    }
+    use_vector_isa(usable_vector_isas().front());
+}
+
+// In the byte order the host does not read, the renderers print views of
+// the blocks with those units reversed, or leave the layout to the
+// reference walk where no one view serves it.
+TEST(BlockProgram, OtherByteOrderSameOutputAsReferenceWalk) {
+    const layout_case cases[] = {
+        {{}, LAYOUT_TWO_BYTES_HEX},
+        {{}, LAYOUT_TWO_BYTES_DECIMAL},
+        {{}, LAYOUT_TWO_BYTES_OCTAL},
+        {{}, LAYOUT_DEFAULT},
+        {{}, LAYOUT_CANONICAL},
+        {{"2/8 \"%20u \""}},
+        {{"2/8 \"%24.17g \""}},
+        {{"4/4 \"%-12.4E|\" \"\\n\""}},
+        {{"4/4 \"%08X \""}},
+        {{"4/4 \"% 12d\""}},
+        {{"8/2 \"%6d\" \"\\n\""}},
+        {{"1/2 \"%05u\\n\""}},
+        {{"1/8 \"%016X\\n\""}},
+        {{"\"%08.8_ax \" 4/1 \"%02x \" 2/2 \"%6d\" 1/4 \" %11i\" \"\\n\""}},
+        {{"\"%_ad \" 4/2 \"%04x \" 2/4 \"<%08X>\" \"\\n\""}},
+        {{"3/1 \"%02x\" 1/2 \"%05u\" \"\\n\""}},
+        {{"8/2 \"%04x \"", "\"%_ad\" 8/2 \"%6d\" \"\\n\""}},
+        // no one view: the same bytes as they are, units of two sizes, a
+        // string reading on into a value
+        {{"\"%08.8_ax \" 8/2 \"%04x \" \"\\n\"", "16/1 \"%_p\" \"\\n\""}},
+        {{"4/4 \"%08x \"", "8/2 \"%04x\" \"\\n\""}},
+        {{"1/4 \"%s|\" 3/4 \"%08x\" \"\\n\""}},
+    };
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (layout_case lc : cases)
+            for (byte_order order : {byte_order::little, byte_order::big}) {
+                lc.order = order;
+                for (int64_t start : starts) check_layout(lc, start);
+            }
     }
     use_vector_isa(usable_vector_isas().front());
 }
@@ -982,9 +1028,12 @@ TEST(BlockProgram, RandomLayoutsOfSeveralFormatStrings) {
         use_vector_isa(isa);
         layout_generator gen(20261222);
         for (int i = 0; i < 300; ++i) {
-            const layout_case lc = gen.next();
+            layout_case lc = gen.next();
             // Layouts that consume no bytes are not rendered block by block.
             if (build(lc)->block_size == 0) continue;
+            for (int64_t start : starts) check_layout(lc, start);
+            // And with values in the order that the host does not read.
+            lc.order = reversing_order;
             for (int64_t start : starts) check_layout(lc, start);
             if (HasFailure()) break;  // the first layout that differs is the one to look at
         }
@@ -1030,8 +1079,28 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         {{"\"%07.7_ao_L[blue:0x20] \" 4/4 \"%10u_L[blue:0x41424344] \" \"\\n\""}},
         {{"2/8 \"%+21d_L[red:0@0-4095,!green:0x7f]\" \"\\n\""}},
     };
-    for (const layout_case& lc : cases)
-        for (int64_t start : starts) check_layout(lc, start);
+    for (layout_case lc : cases)
+        for (byte_order order : {byte_order::host, reversing_order}) {
+            lc.order = order;
+            for (int64_t start : starts) check_layout(lc, start);
+        }
+    // Rules on part of a value, or on its bytes as a text or as the number
+    // of a text, test the input's bytes in either order; the input starts
+    // with bytes on which they match.
+    const struct {
+        layout_case lc;
+        std::string head;
+    } parts[] = {
+        {{{"8/2 \"%04x_L[red:0x41@1-1,green:AB,blue:0x4142@6-7] \" \"\\n\""}}, std::string("\0AAB\0\0AB", 8)},
+        {{{"4/4 \"%08x_L[red:0x4243@1-2,green:0x4400@0-5] \" \"\\n\""}}, std::string("\x01\x42\x43\x02\x44\0\x01\x02", 8)},
+        {{{"4/4 \"%08x_L[red:0x4342@1-2,green:0x0044@0-5] \" \"\\n\""}}, std::string("\x01\x42\x43\x02\x44\0\x01\x02", 8)},
+        {{{"8/2 \"%2s_L[red:0x4142,green:0x4241]|\" \"\\n\""}}, "ABAB"},
+    };
+    for (auto part : parts)
+        for (byte_order order : {byte_order::little, byte_order::big}) {
+            part.lc.order = order;
+            check_layout(part.lc, 0, part.head);
+        }
 }
 
 }  // namespace

@@ -50,4 +50,9 @@ offers "quillet -C $work/fmt-" "$work/fmt-a" "$work/fmt-b"
 offers "quillet -e "
 offers "quillet -n "
 offers "quillet --skip "
+offers "quillet --en" --endian --endian=
+offers "quillet --endian " little big
+offers "quillet --endian b" big
+offers "quillet --endian=" little big
+offers "quillet --endian=l" little
 [[ $failures -eq 0 ]]

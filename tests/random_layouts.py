@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Random inputs through the canonical (-C) and the default layout.
+"""Random inputs through the canonical (-C) and the default layout, the
+latter in the host's byte order and with --endian little and big, the
+former also with a skip, which standard input, a pipe, drops.
 
     python3 tests/random_layouts.py --bin BUILD_DIR [--seed N]
         [--emulator 'qemu-ARCH -L /usr/TRIPLET'] [--byte-order little|big]
@@ -22,12 +24,13 @@ import sys
 BLOCK = 16
 
 
-def blocks(data):
+def blocks(data, skip=0):
     """Yields (offset, block bytes, real byte count) for each block that is
-    shown, or (offset, None, 0) where the line "*" stands for a run."""
+    shown after the skip, or (offset, None, 0) where the line "*" stands for
+    a run."""
     state = "first"
     prev = None
-    for off in range(0, len(data), BLOCK):
+    for off in range(skip, len(data), BLOCK):
         chunk = data[off:off + BLOCK]
         if len(chunk) < BLOCK:  # the partial last block is always shown
             yield off, chunk + bytes(BLOCK - len(chunk)), len(chunk)
@@ -60,9 +63,9 @@ def default_layout(data, byte_order):
     return "".join(out).encode()
 
 
-def canonical_layout(data):
+def canonical_layout(data, skip=0):
     out = []
-    for off, block, real in blocks(data):
+    for off, block, real in blocks(data, skip):
         if block is None:
             out.append("*\n")
             continue
@@ -112,7 +115,13 @@ def main():
 
     failures = 0
     for data in make_inputs(rng):
-        for args, expect in (([], default_layout(data, opts.byte_order)), (["-C"], canonical_layout(data))):
+        # The offsets and the end line count the bytes dropped, however few
+        # the pipe held.
+        skip = rng.randrange(0, len(data) + 20)
+        for args, expect in (([], default_layout(data, opts.byte_order)), (["-C"], canonical_layout(data)),
+                             (["--endian", "little"], default_layout(data, "little")),
+                             (["--endian", "big"], default_layout(data, "big")),
+                             (["-s", str(skip), "-C"], canonical_layout(data, skip))):
             run = subprocess.run(command + args, input=data, capture_output=True, env=env, timeout=10)
             if run.stdout != expect or run.stderr or run.returncode != 0:
                 failures += 1

@@ -531,16 +531,38 @@ TEST_F(Reader, BatchesSqueezeTheBlocksReadBlockSqueezes) {
     }
 }
 
+// A pipe cannot be positioned: its skipped bytes are read and dropped, and
+// where it ends first the rest of the skip falls on the next input.
+TEST_F(Reader, SkipOnAPipe) {
+    const std::string rest = file("rest", "456789");
+    struct {
+        const char* what;
+        std::string piped;
+        std::vector<std::string> files;  // "/dev/stdin" is the pipe
+        int64_t skip, limit;
+        std::vector<block_seen> blocks;
+        int64_t cur_address, end_address;  // as the reader leaves them at the end
+    } cases[] = {
+        {"inside standard input", "0123456789", {}, 3, -1, {{3, "3456"}, {7, std::string("789\0", 4)}}, 11, 10},
+        {"with a length", "0123456789", {}, 2, 3, {{2, std::string("234\0", 4)}}, 6, 5},
+        {"the whole pipe and more", "0123", {}, 10, -1, {}, 4, 0},
+        {"the whole pipe, on into the next file", "0123", {"/dev/stdin", rest}, 6, -1, {{6, "6789"}}, 10, 0},
+        {"a pipe that holds nothing", "", {"/dev/stdin", rest}, 1, -1, {{1, "5678"}, {5, std::string("9\0\0\0", 4)}}, 9, 6},
+    };
+    for (const auto& c : cases) {
+        stdin_from in(pipe_with(c.piped));
+        dump_ctl ctl = ctl_with(4, c.skip, c.limit);
+        run_result r = run(ctl, c.files);
+        EXPECT_EQ(r.blocks, c.blocks) << c.what;
+        EXPECT_EQ(r.cur_address, c.cur_address) << c.what;
+        EXPECT_EQ(r.end_address, c.end_address) << c.what;
+        EXPECT_EQ(r.err, "") << c.what;
+        EXPECT_EQ(r.exit_status, 0) << c.what;
+    }
+}
+
 TEST_F(Reader, SkipFailures) {
     std::string missing = path("missing");
-    EXPECT_EXIT(
-        {
-            stdin_from in(pipe_with("0123"));
-            dump_ctl ctl = ctl_with(4, 2);
-            block_reader reader(ctl, nullptr, 0);
-            reader.read_block();
-        },
-        testing::ExitedWithCode(1), "^[^:]+: stdin: Illegal seek\n$");
     EXPECT_EXIT(
         {
             dump_ctl ctl = ctl_with(4, 2);

@@ -11,7 +11,7 @@
 #include "dump/cli/layouts.h"
 #include "dump/cli/options.h"
 #include "dump/input/reader.h"
-#include "dump/render/display.h"
+#include "dump/render/ordered_display.h"
 #include "dump/render/render.h"
 #include "dump/format/rewrite.h"
 #include "lib/closeout.h"
@@ -45,7 +45,7 @@ int dump_main(int argc, char** argv) {
 
     {
         block_reader reader(ctl, argv + first_file, argc - first_file);
-        display screen(ctl);
+        ordered_display screen(ctl);
         block_batch batch;
         while (reader.read_blocks(batch)) screen.render_batch(batch);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dump/input/reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -89,11 +90,15 @@ bool block_reader::next_input() {
             ++arg_;
             continue;
         }
-        if (lseek(fd_, static_cast<off_t>(ctl_.skip_offset), SEEK_SET) < 0)
-            err(EXIT_FAILURE, "%s", name);
+        ++arg_;
+        if (lseek(fd_, static_cast<off_t>(ctl_.skip_offset), SEEK_SET) < 0) {
+            if (errno != ESPIPE) err(EXIT_FAILURE, "%s", name);
+            // An input that ends before the skip does leaves the rest to the next.
+            if (!drop_skip()) continue;
+            return true;
+        }
         ctl_.cur_address += ctl_.skip_offset;
         ctl_.skip_offset = 0;
-        ++arg_;
         return true;
     }
     if (taken_) return false;
@@ -102,10 +107,38 @@ bool block_reader::next_input() {
     taken_ = true;
     name_ = "stdin";
     if (ctl_.skip_offset == 0) return true;
-    if (lseek(fd_, static_cast<off_t>(ctl_.skip_offset), SEEK_SET) < 0)
-        err(EXIT_FAILURE, "%s", "stdin");
+    if (lseek(fd_, static_cast<off_t>(ctl_.skip_offset), SEEK_SET) < 0) {
+        if (errno != ESPIPE) err(EXIT_FAILURE, "%s", "stdin");
+        // Standard input is the last input: ending before the skip does ends it all.
+        return drop_skip();
+    }
     ctl_.cur_address += ctl_.skip_offset;
     ctl_.skip_offset = 0;
+    return true;
+}
+
+// A pipe, a FIFO or a terminal cannot be positioned: the skip is read and
+// dropped instead, through a buffer of fixed size, each byte counted as
+// passed. False when the input ends or fails first; a read error is
+// reported as in any read.
+bool block_reader::drop_skip() {
+    static unsigned char sink[size_t{1} << 16];
+    while (ctl_.skip_offset > 0) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(ctl_.skip_offset, sizeof sink));
+        ssize_t n;
+        do {
+            n = read(fd_, sink, want);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            if (n < 0) {
+                warn("%s", name_);
+                ctl_.exit_status = 1;
+            }
+            return false;
+        }
+        ctl_.cur_address += n;
+        ctl_.skip_offset -= n;
+    }
     return true;
 }
 

@@ -43,6 +43,7 @@ public:
 
 private:
     bool next_input();
+    bool drop_skip();
     bool fill();
     void compact();
     void drain_inputs();

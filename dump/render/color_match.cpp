@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstring>
 
+#include "dump/render/unit_order.h"
+
 namespace {
 
 // Compared like NUL-terminated texts of at most range characters.
@@ -19,33 +21,26 @@ bool string_equal(const std::string& text, const unsigned char* bytes, int32_t r
     return true;
 }
 
-// The bytes, copied into the low-addressed end of a zeroed 32-bit number,
-// against the value's 32-bit pattern. A range wider than the number (an
-// 8-byte value) is equal only when its bytes beyond the first four are
-// zero, so on a little-endian host the whole range is compared as one
-// number.
-// The bytes are the number they form in the host's byte order, as the value
-// they belong to is shown: a one-byte rule compares that byte on every host.
-// Only four bytes hold a number; bytes of a wider range beyond its low-order
-// four must be zero.
-bool value_equal(int32_t value, const unsigned char* bytes, int32_t range) {
+// The number that `range` bytes form in `order`, as the value they belong
+// to is read: a one-byte rule compares that byte in either order. Only four
+// bytes hold a number; bytes of a wider range beyond its low-order four
+// must be zero.
+bool rule_number(const unsigned char* bytes, int32_t range, byte_order order, uint32_t& number) {
     const int32_t held = std::clamp<int32_t>(range, 0, 4);
     const int32_t high = range - held;  // bytes beyond the low-order four
-    const unsigned char* low = bytes;
-    if constexpr (std::endian::native == std::endian::big) {
-        for (int32_t k = 0; k < high; ++k)
-            if (bytes[k] != 0) return false;
-        low = bytes + high;
-    } else {
-        for (int32_t k = held; k < range; ++k)
-            if (bytes[k] != 0) return false;
-    }
-    uint32_t number = 0;
-    for (int32_t k = 0; k < held; ++k) {
-        const int32_t shift = std::endian::native == std::endian::big ? 8 * (held - 1 - k) : 8 * k;
-        number |= static_cast<uint32_t>(low[k]) << shift;
-    }
-    return number == static_cast<uint32_t>(value);
+    const bool big = big_endian(order);
+    const unsigned char* low = big ? bytes + high : bytes;
+    const unsigned char* beyond = big ? bytes : bytes + held;
+    for (int32_t k = 0; k < high; ++k)
+        if (beyond[k] != 0) return false;
+    number = 0;
+    for (int32_t k = 0; k < held; ++k) number |= static_cast<uint32_t>(low[k]) << (big ? 8 * (held - 1 - k) : 8 * k);
+    return true;
+}
+
+bool value_equal(int32_t value, const unsigned char* bytes, int32_t range, byte_order order) {
+    uint32_t number;
+    return rule_number(bytes, range, order, number) && number == static_cast<uint32_t>(value);
 }
 
 // The bytes [start, start + length) lie inside the unit's.
@@ -80,7 +75,7 @@ int rule_windows(const color_rule& rule, int64_t address, int32_t byte_count, ru
 
 const char* color_rules_match(uint32_t kind, const std::vector<color_rule>& rules,
                               const unsigned char* bytes, int32_t byte_count,
-                              int64_t cur_address) {
+                              int64_t cur_address, byte_order order) {
     for (const color_rule& rule : rules) {
         rule_window windows[2];
         const int count = rule_windows(rule, cur_address, byte_count, windows);
@@ -96,7 +91,7 @@ const char* color_rules_match(uint32_t kind, const std::vector<color_rule>& rule
             } else {
                 const unsigned char* at = bytes + (windows[w].start - cur_address);
                 const int32_t length = windows[w].length;
-                equal = rule.string ? string_equal(*rule.string, at, length) : value_equal(rule.value, at, length);
+                equal = rule.string ? string_equal(*rule.string, at, length) : value_equal(rule.value, at, length, order);
             }
             if (equal != rule.inverted) return rule.sequence;
         }

@@ -20,7 +20,8 @@ int rule_windows(const color_rule& rule, int64_t address, int32_t byte_count, ru
 
 // The sequence of the first rule that matches the unit printed at
 // cur_address over byte_count bytes, or nullptr. bytes may be nullptr (the
-// end-of-data line): then only rules that compare no bytes can match.
+// end-of-data line): then only rules that compare no bytes can match. A
+// number compares with the bytes read in `order`.
 const char* color_rules_match(uint32_t kind, const std::vector<color_rule>& rules,
                               const unsigned char* bytes, int32_t byte_count,
-                              int64_t cur_address);
+                              int64_t cur_address, byte_order order = byte_order::host);

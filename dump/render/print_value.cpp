@@ -9,6 +9,7 @@
 
 #include "dump/render/color_match.h"
 #include "dump/render/load_value.h"
+#include "dump/render/unit_order.h"
 #include "lib/colors.h"
 #include "lib/output.h"
 
@@ -111,22 +112,23 @@ void print_control(print_unit& unit, unsigned char b) {
     }
 }
 
-void print_integer(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+void print_integer(const print_unit& unit, const unsigned char* bytes, size_t avail, byte_order order) {
     const int count = unit.byte_count;
     if (count != 1 && count != 2 && count != 4 && count != 8) return;
-    unsigned char raw[8];
+    unsigned char raw[8], ordered[8];
     const bool is_signed = unit.kind == PRINT_SIGNED;
-    uint64_t v = load_integer(within_block(bytes, avail, static_cast<size_t>(count), raw), count, is_signed);
+    const size_t n = static_cast<size_t>(count);
+    uint64_t v = load_integer(host_order(within_block(bytes, avail, n, raw), n, order, ordered), count, is_signed);
     if (is_signed) std_out().printf(unit.text.c_str(), static_cast<long long>(v));
     else std_out().printf(unit.text.c_str(), static_cast<unsigned long long>(v));
 }
 
-void print_float(const print_unit& unit, const unsigned char* bytes, size_t avail) {
+void print_float(const print_unit& unit, const unsigned char* bytes, size_t avail, byte_order order) {
     double v;
-    unsigned char raw[8];
+    unsigned char raw[8], ordered[8];
     switch (unit.byte_count) {
-    case 4: v = load_value<float>(within_block(bytes, avail, 4, raw)); break;
-    case 8: v = load_value<double>(within_block(bytes, avail, 8, raw)); break;
+    case 4: v = load_value<float>(host_order(within_block(bytes, avail, 4, raw), 4, order, ordered)); break;
+    case 8: v = load_value<double>(host_order(within_block(bytes, avail, 8, raw), 8, order, ordered)); break;
     default: return;
     }
     std_out().printf(unit.text.c_str(), v);
@@ -138,7 +140,7 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
                  bool trim) {
     const char* seq = nullptr;
     if (!unit.colors.empty())
-        seq = color_rules_match(unit.kind, unit.colors, bytes, unit.byte_count, ctl.cur_address);
+        seq = color_rules_match(unit.kind, unit.colors, bytes, unit.byte_count, ctl.cur_address, ctl.unit_order);
     const bool colored = seq && colors_on();
     if (colored) std_out().write(seq, std::strlen(seq));
 
@@ -157,11 +159,11 @@ void print_value(dump_ctl& ctl, print_unit& unit, const unsigned char* bytes, si
         std_out().printf(unit.text.c_str(), static_cast<int>(byte));
         break;
     case PRINT_FLOAT:
-        print_float(unit, bytes, avail);
+        print_float(unit, bytes, avail, ctl.unit_order);
         break;
     case PRINT_SIGNED:
     case PRINT_UNSIGNED:
-        print_integer(unit, bytes, avail);
+        print_integer(unit, bytes, avail, ctl.unit_order);
         break;
     case PRINT_PRINTABLE:
         std_out().printf(unit.text.c_str(), std::isprint(byte) ? static_cast<int>(byte) : '.');

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "dump/render/ordered_display.h"
+
+#include <algorithm>
+
+#include "dump/render/render.h"
+#include "lib/output.h"
+
+namespace {
+
+// Blocks reversed into one view at a time, so that the copy stays small and
+// in the cache however many blocks come at once.
+constexpr size_t view_bytes = size_t{1} << 16;
+
+// The model with only the format strings [first, last).
+std::unique_ptr<dump_ctl> model_of(const dump_ctl& ctl, size_t first, size_t last) {
+    auto m = std::make_unique<dump_ctl>(ctl);
+    m->format_specs.assign(ctl.format_specs.begin() + static_cast<std::ptrdiff_t>(first),
+                           ctl.format_specs.begin() + static_cast<std::ptrdiff_t>(last));
+    m->end_unit = nullptr;  // the end line is printed from ctl
+    return m;
+}
+
+}  // namespace
+
+ordered_display::ordered_display(dump_ctl& ctl) : ctl_(ctl) {
+    if (!reverses(ctl.unit_order)) {
+        display_ = std::make_unique<display>(ctl);
+        return;
+    }
+    const unit_view whole(ctl);
+    if (whole.usable() && !whole.needed()) {
+        display_ = std::make_unique<display>(ctl);
+        return;
+    }
+    way_ = take_apart() ? way::parts : way::reference;
+}
+
+ordered_display::~ordered_display() = default;
+
+// Runs of format strings as long as one view serves each run; false when a
+// format string is served by none.
+bool ordered_display::take_apart() {
+    const size_t n = ctl_.format_specs.size();
+    for (size_t first = 0, last; first < n; first = last) {
+        last = first + 1;
+        std::unique_ptr<dump_ctl> m = model_of(ctl_, first, last);
+        auto view = std::make_unique<unit_view>(*m);
+        if (!view->usable()) {
+            parts_.clear();
+            return false;
+        }
+        for (; last < n; ++last) {
+            std::unique_ptr<dump_ctl> wider = model_of(ctl_, first, last + 1);
+            auto wider_view = std::make_unique<unit_view>(*wider);
+            if (!wider_view->usable()) break;
+            m = std::move(wider);
+            view = std::move(wider_view);
+        }
+        part& p = parts_.emplace_back();
+        p.ctl = std::move(m);
+        p.ctl->unit_order = byte_order::host;
+        if (view->needed()) p.view = std::move(view);
+        p.screen = std::make_unique<display>(*p.ctl);
+    }
+    return true;
+}
+
+void ordered_display::render_blocks(const unsigned char* blocks, size_t count) {
+    switch (way_) {
+    case way::direct: display_->render_blocks(blocks, count); break;
+    case way::parts: render_parts(blocks, count); break;
+    case way::reference: render_reference(blocks, count); break;
+    }
+}
+
+void ordered_display::render_batch(const block_batch& batch) {
+    if (way_ == way::direct) {
+        display_->render_batch(batch);
+        return;
+    }
+    const int64_t base = ctl_.cur_address;
+    const int64_t bs = ctl_.block_size;
+    for (size_t r = 0; r < batch.shown.size(); ++r) {
+        if (r) std_out().write("*\n", 2);
+        const block_batch::run& run = batch.shown[r];
+        ctl_.cur_address = base + static_cast<int64_t>(run.first) * bs;
+        render_blocks(batch.blocks + run.first * static_cast<size_t>(bs), run.count);
+    }
+    if (batch.ends_squeezed) std_out().write("*\n", 2);
+    ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
+}
+
+void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
+    const int64_t base = ctl_.cur_address;
+    const size_t bs = static_cast<size_t>(ctl_.block_size);
+    const size_t per_view = std::max<size_t>(1, view_bytes / bs);
+    for (size_t i = 0; i < count;) {
+        const size_t n = std::min(per_view, count - i);
+        for (part& p : parts_) {
+            p.ctl->end_address = ctl_.end_address;
+            p.blocks = p.view ? p.view->of(blocks + i * bs, n) : blocks + i * bs;
+        }
+        if (parts_.size() == 1) {
+            parts_[0].ctl->cur_address = base + static_cast<int64_t>(i * bs);
+            parts_[0].screen->render_blocks(parts_[0].blocks, n);
+        } else {
+            // Each block's output is that of every part in turn.
+            for (size_t k = 0; k < n; ++k)
+                for (part& p : parts_) {
+                    p.ctl->cur_address = base + static_cast<int64_t>((i + k) * bs);
+                    p.screen->render_blocks(p.blocks + k * bs, 1);
+                }
+        }
+        i += n;
+    }
+    ctl_.cur_address = base + static_cast<int64_t>((count - 1) * bs);
+}
+
+void ordered_display::render_reference(const unsigned char* blocks, size_t count) {
+    const int64_t base = ctl_.cur_address;
+    const size_t bs = static_cast<size_t>(ctl_.block_size);
+    for (size_t i = 0; i < count; ++i) {
+        ctl_.cur_address = base + static_cast<int64_t>(i * bs);
+        render_block(ctl_, blocks + i * bs);
+        std_out().flush_if_terminal();
+    }
+    ctl_.cur_address = base + static_cast<int64_t>((count - 1) * bs);
+}

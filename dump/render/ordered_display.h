@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The display under the run's byte order. In the host's order (or when no
+// unit's value has several bytes) the display prints the blocks as they
+// are. Otherwise it prints views of them (unit_order.h) from copies of the
+// model that read the host's order, so that every fast renderer serves
+// either order. Format strings that no one view serves are taken apart
+// into runs of them that one view each serves, every block printed by each
+// run in turn; a format string that no view serves leaves the layout to
+// the reference walk, which reads each value in the chosen order itself.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "dump/format_model.h"
+#include "dump/input/reader.h"
+#include "dump/render/display.h"
+#include "dump/render/unit_order.h"
+
+class ordered_display {
+public:
+    // As display: `ctl` complete and outliving this.
+    explicit ordered_display(dump_ctl& ctl);
+    ~ordered_display();
+    ordered_display(const ordered_display&) = delete;
+    ordered_display& operator=(const ordered_display&) = delete;
+
+    // As display::render_blocks and display::render_batch.
+    void render_blocks(const unsigned char* blocks, size_t count);
+    void render_batch(const block_batch& batch);
+
+private:
+    // Format strings [first, last) of the model, with their view (none when
+    // nothing in them is reversed) and the display of that copy.
+    struct part {
+        std::unique_ptr<dump_ctl> ctl;
+        std::unique_ptr<unit_view> view;
+        std::unique_ptr<display> screen;
+        const unsigned char* blocks = nullptr;  // what it prints from now
+    };
+    bool take_apart();
+    void render_parts(const unsigned char* blocks, size_t count);
+    void render_reference(const unsigned char* blocks, size_t count);
+
+    enum class way { direct, parts, reference };
+    dump_ctl& ctl_;
+    way way_ = way::direct;
+    std::unique_ptr<display> display_;  // the direct way's
+    std::vector<part> parts_;
+};

@@ -380,7 +380,7 @@ TEST_F(ColorConfigScan, ForbiddenUserDirectoryFallsBack) {
         temp_dir copy_dir("colors_test_copy");
         chmod(copy_dir.root().c_str(), 0755);
         const std::string self = copy_dir.path("colors_test");
-        std::filesystem::copy_file("/proc/self/exe", self);
+        std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), self);
         const std::string cmd = "cd / && setpriv --reuid=65534 --regid=65534 --clear-groups " QUILLET_TEST_EMULATOR
                                 " '" + self + "' --gtest_filter=ColorConfigScan.ForbiddenUserDirectoryFallsBack >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;

@@ -132,12 +132,17 @@ deb)
         fail "the packaged program keeps its .comment section"
     fi
 
-    if [[ -z ${QUILLET_ZSH_COMPLETION_DIR:-} ]]; then
+    share=$work/root$prefix/share
+    if [[ $prefix == /usr && -z ${QUILLET_ZSH_COMPLETION_DIR:-} ]]; then
+        # What a distribution ships must be found by its own shells.
         mapfile -t zsh_dirs < <(rerooted "$work/root" zsh -fc 'print -l $fpath')
-        completions zsh "${zsh_dirs[@]}"
+        mapfile -t fish_dirs < <(rerooted "$work/root" env HOME="$work" XDG_CONFIG_HOME="$work/config" \
+            XDG_DATA_HOME="$work/data" fish -c 'printf "%s\n" $fish_complete_path')
+    else
+        zsh_dirs=("$work/root$prefix/${QUILLET_ZSH_COMPLETION_DIR:-share/zsh/site-functions}")
+        fish_dirs=("$share/fish/vendor_completions.d")
     fi
-    mapfile -t fish_dirs < <(rerooted "$work/root" env HOME="$work" XDG_CONFIG_HOME="$work/config" \
-        XDG_DATA_HOME="$work/data" fish -c 'printf "%s\n" $fish_complete_path')
+    completions zsh "${zsh_dirs[@]}"
     completions fish "${fish_dirs[@]}"
 
     # The tags that matter where the package is one a distribution would

@@ -30,15 +30,33 @@ ensure_packages() {
         echo "not installed, so their tests are skipped: ${optional[*]}" >&2
         return 0
     fi
-    apt_get update -qq >&2 || true
-    if [ ${#required[@]} -gt 0 ] && ! install_keeping_installed "${required[@]}"; then
-        echo "cannot install ${required[*]} without changing installed packages; install them by hand" >&2
-        exit 1
-    fi
+    local status=0
+    [ ${#required[@]} -eq 0 ] || install_fresh "${required[@]}" || status=$?
+    case $status in
+    0) ;;
+    2) echo "cannot install ${required[*]} without changing installed packages; install them by hand" >&2; exit 1 ;;
+    *) echo "apt-get cannot install ${required[*]}" >&2; exit 1 ;;
+    esac
     for pkg in "${optional[@]}"; do
-        install_keeping_installed "$pkg" ||
-            echo "$pkg left out: it cannot be installed without changing installed packages" >&2
+        status=0
+        install_fresh "$pkg" || status=$?
+        case $status in
+        0) ;;
+        2) echo "$pkg left out: it cannot be installed without changing installed packages" >&2 ;;
+        *) echo "$pkg left out: apt-get cannot install it" >&2 ;;
+        esac
     done
+}
+
+# install_fresh PKG...: install_keeping_installed, again after updating the
+# package lists when apt found no way with the lists there are (not when
+# the way would change installed packages: newer lists do not help there).
+install_fresh() {
+    local status=0
+    install_keeping_installed "$@" || status=$?
+    [ "$status" -eq 1 ] || return "$status"
+    apt_get update -qq >&2 || true
+    install_keeping_installed "$@"
 }
 
 package_installed() {
@@ -54,21 +72,26 @@ apt_get() {
 # without upgrading or removing any installed package. An upgrade apt plans
 # only because it prefers the newest version is held back by asking for the
 # installed version; one that a new package really needs makes it fail.
+# Status 1: apt knows no way to install them; 2: only by changing installed
+# packages.
 install_keeping_installed() {
     local -a keep=() changes=()
     local plan attempt name
     for attempt in 1 2 3; do
-        plan=$(apt_get -s --no-install-recommends install "$@" "${keep[@]}" 2>&1) || return 1
+        if ! plan=$(apt_get -s --no-install-recommends install "$@" "${keep[@]}" 2>&1); then
+            [ ${#keep[@]} -eq 0 ] && return 1
+            return 2
+        fi
         # "Inst NAME [INSTALLED] (NEW ...)" upgrades NAME; "Remv NAME" removes it.
         mapfile -t changes < <(sed -n -e 's/^Inst \([^ ]*\) \[\([^]]*\)\].*/\1=\2/p' \
             -e 's/^Remv \([^ ]*\).*/\1/p' <<<"$plan")
         [ ${#changes[@]} -eq 0 ] && break
         for name in "${changes[@]}"; do
-            [[ $name == *=* ]] || return 1
+            [[ $name == *=* ]] || return 2
             keep+=("$name")
         done
     done
-    [ ${#changes[@]} -eq 0 ] || return 1
+    [ ${#changes[@]} -eq 0 ] || return 2
     # Naming a package to keep it would mark it as installed by hand.
     local -a auto=()
     for name in "${keep[@]}"; do

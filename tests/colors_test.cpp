@@ -374,10 +374,15 @@ TEST_F(ColorConfigScan, ForbiddenUserDirectoryFallsBack) {
     if (geteuid() == 0) {
         // Permissions are not enforced for root: this test runs again, alone,
         // in this same program under an unprivileged user id (and under the
-        // emulator a cross build runs its programs with).
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        const std::string cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups " QUILLET_TEST_EMULATOR " '" + self +
-                                "' --gtest_filter=ColorConfigScan.ForbiddenUserDirectoryFallsBack >/dev/null 2>&1";
+        // emulator a cross build runs its programs with). That user may not
+        // reach the build tree (a checkout in /root, or in a directory of
+        // mode 0700), so it runs a copy in a directory open to it.
+        temp_dir copy_dir("colors_test_copy");
+        chmod(copy_dir.root().c_str(), 0755);
+        const std::string self = copy_dir.path("colors_test");
+        std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), self);
+        const std::string cmd = "cd / && setpriv --reuid=65534 --regid=65534 --clear-groups " QUILLET_TEST_EMULATOR
+                                " '" + self + "' --gtest_filter=ColorConfigScan.ForbiddenUserDirectoryFallsBack >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return;
     }

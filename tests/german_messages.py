@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The program speaks German through its catalogue: help, version and usage
-errors in a de_DE.UTF-8 locale, with the catalogue of the build tree.
+errors in a de_DE.UTF-8 locale, with the catalogue of the build tree. The
+locale is the one under --locpath, or else an installed one; without either
+(or without the catalogue) the test is skipped, with the reason.
 
-    tests/german_messages.py --bin BUILD_DIR --locpath DIR
+    tests/german_messages.py --bin BUILD_DIR --catalogue MO_FILE [--locpath DIR]
 """
 import argparse
+import locale
 import os
 import shlex
 import subprocess
@@ -57,17 +60,39 @@ CASES = [
 ]
 
 
+def installed_locale(name):
+    try:
+        locale.setlocale(locale.LC_ALL, name)
+    except locale.Error:
+        return False
+    locale.setlocale(locale.LC_ALL, "C")
+    return True
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
-    ap.add_argument("--locpath", required=True)
+    ap.add_argument("--catalogue", required=True, help="the German catalogue the program reads")
+    ap.add_argument("--locpath", help="directory holding the de_DE.UTF-8 locale (default: the installed ones)")
     ap.add_argument("--emulator", help="command that runs the program built for another machine")
     args = ap.parse_args()
-    if not os.path.isdir(os.path.join(args.locpath, "de_DE.UTF-8")):
-        print(f"no de_DE.UTF-8 locale in {args.locpath}", file=sys.stderr)
-        return 1
-    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
-    env.update(LC_ALL="de_DE.UTF-8", LOCPATH=args.locpath)
+    skipped = None
+    if not os.path.isfile(args.catalogue):
+        skipped = f"no German catalogue {args.catalogue} (it is built with msgfmt, Debian: gettext)"
+    elif args.locpath:
+        if not os.path.isdir(os.path.join(args.locpath, "de_DE.UTF-8")):
+            skipped = f"no de_DE.UTF-8 locale in {args.locpath}"
+    elif not installed_locale("de_DE.UTF-8"):
+        skipped = ("de_DE.UTF-8 is not installed, and the build tree could not make it "
+                   "(it needs localedef and the locale sources, Debian: locales)")
+    if skipped:
+        print(f"skipped: {skipped}")
+        return 77
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "LOCPATH")}
+    env.update(LC_ALL="de_DE.UTF-8")
+    if args.locpath:
+        env.update(LOCPATH=args.locpath)
     failed = 0
     for title, argv0, argv, want_out, want_err, want_status in CASES:
         exe = os.path.join(args.bin, argv0)

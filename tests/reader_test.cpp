@@ -462,7 +462,13 @@ std::vector<std::string> reader_events(dump_ctl& ctl, const std::vector<std::str
     const size_t bs = static_cast<size_t>(ctl.block_size);
     std::vector<std::string> events;
     auto block = [&](const unsigned char* b, int64_t at) {
-        events.push_back("@" + std::to_string(at) + ":" + std::string(reinterpret_cast<const char*>(b), bs));
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict)
+        // about "literal" + std::string.
+        std::string event = "@";
+        event += std::to_string(at);
+        event += ':';
+        event.append(reinterpret_cast<const char*>(b), bs);
+        events.push_back(std::move(event));
     };
     for (;;) {
         const unsigned char* b = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "dump/render/fast/pieces/block_program.h"
 #include "dump/render/render.h"
@@ -34,6 +35,16 @@ std::string value_bytes(uint32_t v, int32_t width) {
     return std::string(bytes, static_cast<size_t>(width));
 }
 
+// The input bytes whose blocks hold every unit the ranged rule can take
+// part in: the units that hold all of its bytes. A rule of no bytes takes
+// part in the unit that starts at its offset and in the one that ends
+// there, which may lie in the block before; so do units of no bytes (an
+// offset column) standing at that offset, also after a block's last byte.
+std::pair<int64_t, int64_t> rule_span(const color_rule& r) {
+    if (r.range <= 0) return {r.offset - 1, r.offset + 1};
+    return {r.offset, r.offset + r.range};
+}
+
 // Whether the copy leaves out the unit's rules that are not ranged: only
 // when each of them is a value rule.
 bool values_left_out(const print_unit& pu) {
@@ -54,8 +65,8 @@ display::display(dump_ctl& ctl)
                 const bool values = values_left_out(pu);
                 for (const color_rule& r : pu.colors) {
                     if (ranged(r)) {
-                        // A rule of no bytes (an offset column's) still tests its one offset.
-                        ranges_.push_back({r.offset, r.offset + std::max<int64_t>(r.range, 1)});
+                        const auto [start, end] = rule_span(r);
+                        ranges_.push_back({start, end});
                     } else if (values) {
                         values_.push_back(value_bytes(static_cast<uint32_t>(r.value), r.range));
                     }

@@ -35,6 +35,7 @@
 #include "dump/render/fast/kernel/line_kernel.h"
 #include "dump/render/fast/kernel/vector_isa.h"
 #include "dump/render/render.h"
+#include "fuzz/edge_colors.h"
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
 #include "lib/output.h"
@@ -1032,6 +1033,21 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
     };
     for (const layout_case& lc : cases)
         for (int64_t start : starts) check_layout(lc, start);
+}
+
+// Rules that start, end or have no length on block edges, with blocks of 1
+// to 4 bytes: whether a block goes to the model without ranged rules must
+// follow what the rules' windows take part in.
+TEST(BlockProgram, ColorRulesAtBlockEdgesSameOutputAsReferenceWalk) {
+    color_ctl_init("quillet", COLOR_MODE_ALWAYS);
+    if (!colors_on()) GTEST_SKIP() << "colors stay off here (a terminal-colors.d setting disables them)";
+    for (uint64_t seed = 1; seed <= 120; ++seed)
+        for (int64_t start : {starts[0], starts[1], starts[2]}) {
+            const int64_t bs = edge_colors_block_size(seed);
+            const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+            check_layout({edge_colors_layout(seed, start, n)}, start);
+            if (HasFailure()) return;  // the first layout that differs is the one to look at
+        }
 }
 
 }  // namespace

@@ -40,12 +40,7 @@ bool value_equal(int32_t value, const unsigned char* bytes, int32_t range) {
         for (int32_t k = held; k < range; ++k)
             if (bytes[k] != 0) return false;
     }
-    uint32_t number = 0;
-    for (int32_t k = 0; k < held; ++k) {
-        const int32_t shift = std::endian::native == std::endian::big ? 8 * (held - 1 - k) : 8 * k;
-        number |= static_cast<uint32_t>(low[k]) << shift;
-    }
-    return number == static_cast<uint32_t>(value);
+    return rule_number(low, held) == static_cast<uint32_t>(value);
 }
 
 // The bytes [start, start + length) lie inside the unit's.

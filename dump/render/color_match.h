@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Evaluation of a print unit's color rules.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -24,3 +25,16 @@ int rule_windows(const color_rule& rule, int64_t address, int32_t byte_count, ru
 const char* color_rules_match(uint32_t kind, const std::vector<color_rule>& rules,
                               const unsigned char* bytes, int32_t byte_count,
                               int64_t cur_address);
+
+// The number a rule's value is compared with: the `count` bytes (at most
+// four) as the number they form in the host's byte order, as the value they
+// belong to is shown. Every comparison with a rule's number takes it from
+// here.
+inline uint32_t rule_number(const unsigned char* bytes, int32_t count) {
+    uint32_t number = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t shift = std::endian::native == std::endian::big ? 8 * (count - 1 - k) : 8 * k;
+        number |= static_cast<uint32_t>(bytes[k]) << shift;
+    }
+    return number;
+}

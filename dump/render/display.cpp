@@ -2,11 +2,16 @@
 #include "dump/render/display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "dump/render/fast/block_walk.h"
 #include "dump/render/fast/pieces/block_program.h"
+#include "dump/render/print_value.h"
 #include "dump/render/render.h"
+#include "dump/render/value_colors.h"
+#include "lib/colors.h"
 #include "lib/output.h"
 
 namespace {
@@ -14,26 +19,11 @@ namespace {
 // Below this many blocks the reference walk is cheaper than compiling.
 constexpr uint64_t blocks_before_compiling = 16;
 
+// The reset, with room to read 16 bytes.
+constexpr char padded_reset[16] = "\033[0m";
+static_assert(sizeof COLOR_RESET <= sizeof padded_reset);
+
 bool ranged(const color_rule& r) { return r.offset >= 0; }
-
-// A rule that colors the unit's whole value when it equals a number; such
-// a rule matches only where the number's bytes occur in the block.
-bool value_rule(const print_unit& pu, const color_rule& r) {
-    return pu.kind != PRINT_ADDRESS && r.offset < 0 && !r.string && r.value != -1 && !r.inverted &&
-           r.range == pu.byte_count && (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4);
-}
-
-// The bytes of a `width`-byte number (1, 2 or 4) in the host's byte order,
-// as the rule compares them.
-std::string value_bytes(uint32_t v, int32_t width) {
-    char bytes[4];
-    const uint8_t b = static_cast<uint8_t>(v);
-    const uint16_t h = static_cast<uint16_t>(v);
-    if (width == 1) std::memcpy(bytes, &b, 1);
-    else if (width == 2) std::memcpy(bytes, &h, 2);
-    else std::memcpy(bytes, &v, 4);
-    return std::string(bytes, static_cast<size_t>(width));
-}
 
 // The input bytes whose blocks hold every unit the ranged rule can take
 // part in: the units that hold all of its bytes. A rule of no bytes takes
@@ -45,30 +35,63 @@ std::pair<int64_t, int64_t> rule_span(const color_rule& r) {
     return {r.offset, r.offset + r.range};
 }
 
-// Whether the copy leaves out the unit's rules that are not ranged: only
-// when each of them is a value rule.
-bool values_left_out(const print_unit& pu) {
-    for (const color_rule& r : pu.colors)
-        if (!ranged(r) && !value_rule(pu, r)) return false;
-    return true;
+// The color of a unit whose first rule colors it wherever it stands, with
+// nothing to compare; nullptr for any other.
+const char* constant_color(const print_unit& pu) {
+    if (pu.colors.empty()) return nullptr;
+    const color_rule& r = pu.colors.front();
+    if (ranged(r) || r.string || r.value != -1 || r.range < 0 || r.range > pu.byte_count) return nullptr;
+    return r.sequence;
+}
+
+print_unit text_unit(const char* text) {
+    print_unit t;
+    t.kind = PRINT_TEXT;
+    t.text = text;
+    return t;
+}
+
+// Units of one color everywhere become the color's sequence, the unit
+// without rules and the reset: the same bytes, in pieces the renderers of
+// uncolored layouts take.
+void lower_constant_colors(dump_ctl& ctl) {
+    for (format_spec& fmt : ctl.format_specs)
+        for (format_unit& unit : fmt.units) {
+            if (unit.flags & FU_END_ONLY) break;
+            if (std::none_of(unit.print_units.begin(), unit.print_units.end(),
+                             [](const print_unit& pu) { return constant_color(pu) != nullptr; }))
+                continue;
+            std::vector<print_unit> lowered;
+            for (print_unit& pu : unit.print_units) {
+                const char* sequence = constant_color(pu);
+                if (!sequence) {
+                    lowered.push_back(std::move(pu));
+                    continue;
+                }
+                lowered.push_back(text_unit(sequence));
+                pu.colors.clear();
+                lowered.push_back(std::move(pu));
+                lowered.push_back(text_unit(COLOR_RESET));
+            }
+            unit.print_units = std::move(lowered);
+        }
 }
 
 }  // namespace
 
 display::display(dump_ctl& ctl)
     : ctl_(ctl), full_{&ctl, std::make_unique<block_program>()}, plain_{nullptr, nullptr} {
+    if (colors_on()) lower_constant_colors(ctl);
     bool any_left_out = false;
     for (const format_spec& fmt : ctl.format_specs)
         for (const format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
             for (const print_unit& pu : unit.print_units) {
-                const bool values = values_left_out(pu);
+                const bool values = only_value_rules(pu);
                 for (const color_rule& r : pu.colors) {
                     if (ranged(r)) {
                         const auto [start, end] = rule_span(r);
                         ranges_.push_back({start, end});
-                    } else if (values) {
-                        values_.push_back(value_bytes(static_cast<uint32_t>(r.value), r.range));
                     }
                     any_left_out |= ranged(r) || values;
                 }
@@ -82,8 +105,9 @@ display::display(dump_ctl& ctl)
         else merged.push_back(s);
     }
     ranges_ = std::move(merged);
-    std::sort(values_.begin(), values_.end());
-    values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+    values_ = std::make_unique<value_colors>(ctl);
+    if (values_->empty()) values_.reset();
+    splice_ = values_ && values_->fits();
 
     // The copy is made without the rules rather than with them and then
     // trimmed.
@@ -103,7 +127,7 @@ display::display(dump_ctl& ctl)
                 std::vector<color_rule> rules = std::move(pu.colors);
                 print_unit& p = u.print_units.emplace_back(pu);
                 pu.colors = std::move(rules);
-                if (values_left_out(pu)) continue;
+                if (only_value_rules(pu)) continue;
                 for (const color_rule& r : pu.colors)
                     if (!ranged(r)) p.colors.push_back(r);
             }
@@ -162,28 +186,6 @@ void display::render_batch(const block_batch& batch) {
     ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
 }
 
-size_t display::first_with_values(const unsigned char* blocks, size_t count) const {
-    const size_t bs = static_cast<size_t>(ctl_.block_size);
-    const size_t size = bs * count;
-    size_t first = count;
-    for (const std::string& v : values_) {
-        // An occurrence across two blocks is no value of either.
-        // Only up to the end of the first block found so far.
-        for (size_t from = 0, limit = std::min(size, first * bs + bs); from + v.size() <= limit;) {
-            const void* at = v.size() == 1 ? std::memchr(blocks + from, v[0], limit - from)
-                                           : memmem(blocks + from, limit - from, v.data(), v.size());
-            if (!at) break;
-            const size_t pos = static_cast<size_t>(static_cast<const unsigned char*>(at) - blocks);
-            if (pos % bs + v.size() <= bs) {
-                first = std::min(first, pos / bs);
-                break;
-            }
-            from = pos + 1;
-        }
-    }
-    return first;
-}
-
 void display::render_run(const unsigned char* blocks, size_t count) {
     const int64_t base = ctl_.cur_address;
     const int64_t bs = ctl_.block_size;
@@ -197,9 +199,13 @@ void display::render_run(const unsigned char* blocks, size_t count) {
         }
         bool in_range = false;
         size_t n = ranges_.empty() ? count - i : same_side(address, count - i, in_range);
-        if (!in_range && !values_.empty()) {
-            const size_t plain = first_with_values(at, n);
-            // A block holding a number goes alone to the full model.
+        if (!in_range && values_) {
+            if (size_t done = splice_ ? render_spliced(address, at, n) : 0) {
+                i += done;
+                continue;
+            }
+            const size_t plain = values_->first_colored(at, n);
+            // A block with a colored value goes alone to the full model.
             in_range = plain == 0;
             n = plain == 0 ? 1 : plain;
         }
@@ -207,6 +213,125 @@ void display::render_run(const unsigned char* blocks, size_t count) {
         i += n;
     }
     ctl_.cur_address = base + static_cast<int64_t>(count - 1) * bs;
+}
+
+bool display::measure_lines(int64_t address, const unsigned char* block) {
+    dump_ctl& plain = *plain_ctl_;
+    const int64_t bs = plain.block_size;
+    lines_.measured = false;
+    lines_.prints.clear();
+    // The offsets printed in a block, whose widths change the places.
+    std::vector<std::pair<std::string, int64_t>> offsets;
+    size_t length = 0;
+    const int64_t saved = plain.cur_address;
+    walk_complete_block(plain, [&](const print_unit& unit, int64_t pos, bool trim) {
+        print_unit pu = unit;  // printing some kinds changes their text
+        plain.cur_address = address + pos;
+        const int64_t at = std::min(pos, bs);
+        const size_t printed = std_out()
+                                   .capture([&] {
+                                       print_value(plain, pu, block + at, static_cast<size_t>(bs - at), trim);
+                                   })
+                                   .size();
+        lines_.prints.emplace_back(static_cast<uint32_t>(length), static_cast<uint32_t>(length + printed));
+        length += printed;
+        if (unit.kind == PRINT_ADDRESS) offsets.emplace_back(unit.text, pos);
+        return length <= UINT32_MAX / 2;
+    });
+    plain.cur_address = saved;
+    if (length == 0 || length > UINT32_MAX / 2) return false;
+    // Offsets print no shorter for larger numbers: the last block offset
+    // that prints as long a line is found by halving.
+    auto offset_width = [&](int64_t a) {
+        size_t n = 0;
+        for (const auto& [text, pos] : offsets) n += static_cast<size_t>(std::snprintf(nullptr, 0, text.c_str(), static_cast<long long>(a + pos)));
+        return n;
+    };
+    int64_t lo = address, hi = INT64_MAX - bs;
+    if (!offsets.empty() && hi > lo) {
+        const size_t width = offset_width(address);
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo + 1) / 2;
+            if (offset_width(mid) == width) lo = mid;
+            else hi = mid - 1;
+        }
+    }
+    lines_.first = address;
+    lines_.last = offsets.empty() ? INT64_MAX : lo;
+    lines_.length = length;
+    lines_.measured = true;
+    return true;
+}
+
+size_t display::render_spliced(int64_t address, const unsigned char* blocks, size_t count) {
+    const int64_t bs = ctl_.block_size;
+    if (!lines_.measured || address < lines_.first || address > lines_.last)
+        if (!measure_lines(address, blocks)) return 0;
+    // Blocks whose lines, the room their renderer takes for them and the
+    // sequences fit a quarter of the output buffer, so that rendering them
+    // never flushes what is about to be colored.
+    const size_t length = lines_.length;
+    const size_t per_block = 2 * (length + 16) + values_->escape_room();
+    size_t k = std::min<size_t>(count, 256);
+    const int64_t after = (lines_.last - address) / bs;  // blocks after this one with as long a line
+    if (after < static_cast<int64_t>(k) - 1) k = static_cast<size_t>(after) + 1;
+    while (k > 1 && (k + 32) * per_block > output_buffer::capacity / 4) k /= 2;
+    if ((k + 32) * per_block > output_buffer::capacity / 4) return 0;
+    // Made before the room is taken: making it may flush the buffer.
+    if (!plain_.program->prepare_lines(*plain_ctl_, address)) return 0;
+    while (k > 1 && !plain_.program->lines_valid_for(address + static_cast<int64_t>(k - 1) * bs)) k /= 2;
+
+    output_buffer& out = std_out();
+    char* const start = out.reserve((k + 32) * per_block);
+    plain_ctl_->cur_address = address;
+    const size_t done = plain_.program->render_lines(*plain_ctl_, blocks, k);
+    char* const end = out.reserve(0);
+    if (done == 0) return 0;
+    if (end != start + done * length) {
+        // Lines of another length than measured: printed again from the
+        // whole model.
+        out.commit(start);
+        lines_.measured = false;
+        return 0;
+    }
+
+    insertions_.clear();
+    size_t extra = 0;
+    values_->each_color(blocks, done, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) {
+        const auto [from, to] = lines_.prints[s.print];
+        insertions_.push_back({j * length + from, c.sequence, c.length});
+        insertions_.push_back({j * length + to, padded_reset, sizeof COLOR_RESET - 1});
+        extra += c.length + sizeof COLOR_RESET - 1;
+        return true;
+    });
+    if (insertions_.empty()) {
+        out.commit(end);
+        return done;
+    }
+    // The lines from the first insertion on are copied aside and written
+    // back with the sequences among them. Copies are done in moves of 16
+    // or 32 bytes that may write past their end: what follows overwrites
+    // it, and the room taken holds it.
+    const size_t first = insertions_.front().at;
+    const size_t moved = static_cast<size_t>(end - start) - first;
+    aside_.resize(moved + 64);
+    std::memcpy(aside_.data(), start + first, moved);
+    const char* const lines = aside_.data() - first;
+    char* p = start + first;
+    size_t taken = first;  // line bytes written back
+    for (const insertion& ins : insertions_) {
+        const size_t n = ins.at - taken;
+        std::memcpy(p, lines + taken, 32);
+        std::memcpy(p + 32, lines + taken + 32, 32);
+        for (size_t i = 64; i < n; i += 32) std::memcpy(p + i, lines + taken + i, 32);
+        p += n;
+        taken = ins.at;
+        std::memcpy(p, ins.sequence, 16);
+        p += ins.length;
+    }
+    std::memcpy(p, aside_.data() + (taken - first), moved - (taken - first));
+    out.commit(end + extra);
+    return done;
 }
 
 void display::render_with(variant& v, int64_t address, const unsigned char* blocks, size_t count) {

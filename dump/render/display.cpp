@@ -271,7 +271,7 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     // sequences fit a quarter of the output buffer, so that rendering them
     // never flushes what is about to be colored.
     const size_t length = lines_.length;
-    const size_t per_block = 2 * (length + 16) + values_->escape_room();
+    const size_t per_block = 2 * (length + 16) + values_->escape_room() + 32;
     size_t k = std::min<size_t>(count, 256);
     const int64_t after = (lines_.last - address) / bs;  // blocks after this one with as long a line
     if (after < static_cast<int64_t>(k) - 1) k = static_cast<size_t>(after) + 1;
@@ -314,16 +314,17 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     // it, and the room taken holds it.
     const size_t first = insertions_.front().at;
     const size_t moved = static_cast<size_t>(end - start) - first;
-    aside_.resize(moved + 64);
+    aside_.resize(moved + 32);
     std::memcpy(aside_.data(), start + first, moved);
-    const char* const lines = aside_.data() - first;
+    const char* const lines = aside_.data();  // from `first` on
     char* p = start + first;
     size_t taken = first;  // line bytes written back
     for (const insertion& ins : insertions_) {
         const size_t n = ins.at - taken;
-        std::memcpy(p, lines + taken, 32);
-        std::memcpy(p + 32, lines + taken + 32, 32);
-        for (size_t i = 64; i < n; i += 32) std::memcpy(p + i, lines + taken + i, 32);
+        // A unit's own output is short, what lies between colored units
+        // long: the two alternate.
+        if (n <= 32) std::memcpy(p, lines + (taken - first), 32);
+        else std::memcpy(p, lines + (taken - first), n);
         p += n;
         taken = ins.at;
         std::memcpy(p, ins.sequence, 16);

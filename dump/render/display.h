@@ -92,11 +92,12 @@ private:
         size_t escapes = 0;  // the most bytes of sequences one line can gain
     } lines_;
     bool splice_ = false;  // value colors may be written into the copy's lines
+    // Where sequences go into the lines: in order, and where to copy them from.
     struct insertion {
         size_t at;
         const char* sequence;
         size_t length;
     };
     std::vector<insertion> insertions_;
-    std::vector<char> aside_;
+    std::vector<char> aside_;  // the lines from the first insertion on
 };

@@ -2,6 +2,7 @@
 #include "dump/render/value_colors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 
@@ -99,10 +100,14 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
         }
         return true;
     });
-    if (starts_.size() <= listed_starts)
+    // Places of larger blocks do not fit the 16 bits of a slice.
+    if (starts_.size() <= listed_starts && block_size_ <= slice_bytes)
         for (unsigned char b : starts_) wanted_.push_back(lanes{} + b);
     std::stable_sort(spots_.begin(), spots_.end(), [](const spot& a, const spot& b) { return a.pos < b.pos; });
     for (size_t i = 1; i < spots_.size(); ++i) in_order_ &= spots_[i - 1].print < spots_[i].print;
+    // Exact for positions below 2^20 in blocks of at most 2^20 bytes.
+    if (block_size_ > 0 && block_size_ <= (size_t{1} << 20))
+        block_inverse_ = ((uint64_t{1} << 40) + block_size_ - 1) / block_size_;
     first_at_.assign(block_size_ + 2, 0);
     for (const spot& s : spots_)
         if (static_cast<size_t>(s.pos) <= block_size_) ++first_at_[static_cast<size_t>(s.pos) + 1];
@@ -110,6 +115,14 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
 }
 
 value_colors::~value_colors() = default;
+
+const std::array<value_colors::place_list, 256> value_colors::place_lists = [] {
+    std::array<place_list, 256> lists{};
+    for (unsigned m = 0; m < 256; ++m)
+        for (unsigned bit = 0; bit < 8; ++bit)
+            if (m & (1u << bit)) lists[m].place[lists[m].count++] = static_cast<uint16_t>(bit);
+    return lists;
+}();
 
 uint8_t value_colors::wide_color(const spot& s, const unsigned char* block) const {
     const rule_set& set = *s.rules;

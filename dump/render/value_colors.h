@@ -7,6 +7,8 @@
 // Only units whose every rule without an offset is such a rule take part;
 // their rules with offsets are left to the caller, which knows where the
 // ranges are.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -62,6 +64,28 @@ public:
     // found 16 at a time when they are few.
     template <typename F>
     void each_color(const unsigned char* blocks, size_t count, F&& f) const {
+        // In slices whose places fit 16 bits (block_of divides them exactly).
+        const size_t per_slice = std::max<size_t>(1, slice_bytes / std::max<size_t>(block_size_, 1));
+        for (size_t first = 0; first < count; first += per_slice) {
+            const size_t n = std::min(per_slice, count - first);
+            bool go_on = true;
+            each_color_in_slice(blocks + first * block_size_, n, [&](size_t j, const spot& s, const color& c) {
+                return go_on = f(first + j, s, c);
+            });
+            if (!go_on) return;
+        }
+    }
+    // Whether some unit of the block takes a color.
+    bool any(const unsigned char* block) const;
+    // The first of `count` consecutive blocks for which any() holds, or count.
+    size_t first_colored(const unsigned char* blocks, size_t count) const;
+    // The most bytes of sequences and resets the colors add to one block.
+    size_t escape_room() const { return escape_room_; }
+
+private:
+    uint8_t wide_color(const spot& s, const unsigned char* block) const;
+    template <typename F>
+    void each_color_in_slice(const unsigned char* blocks, size_t count, F&& f) const {
         const size_t bs = block_size_;
         size_t block = 0, block_start = 0;
         found_.clear();
@@ -76,9 +100,12 @@ public:
             return go_on;
         };
         each_start(blocks, count * bs, [&](size_t at) {
-            if (at >= block_start + bs) {
+            if (in_order_) {
+                block = block_of(at);
+                block_start = block * bs;
+            } else if (at >= block_start + bs) {
                 if (!flush()) return false;
-                block = at - block_start >= 2 * bs ? at / bs : block + 1;
+                block = block_of(at);
                 block_start = block * bs;
             }
             const unsigned char* b = blocks + block_start;
@@ -98,41 +125,74 @@ public:
         });
         flush();
     }
-    // Whether some unit of the block takes a color.
-    bool any(const unsigned char* block) const;
-    // The first of `count` consecutive blocks for which any() holds, or count.
-    size_t first_colored(const unsigned char* blocks, size_t count) const;
-    // The most bytes of sequences and resets the colors add to one block.
-    size_t escape_room() const { return escape_room_; }
-
-private:
-    uint8_t wide_color(const spot& s, const unsigned char* block) const;
     // Calls g(position) for each of the `size` bytes that a colored value
     // can start with, in order, until g returns false.
     template <typename G>
     void each_start(const unsigned char* bytes, size_t size, G&& g) const {
         size_t at = 0;
-        if (!wanted_.empty()) {
-            const lanes* const wanted = wanted_.data();
-            const size_t n = wanted_.size();
-            for (; at + 16 <= size; at += 16) {
-                lanes x;
-                std::memcpy(&x, bytes + at, 16);
-                auto hits = x == wanted[0];
-                for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
-                for (unsigned mask = lane_mask(hits); mask; mask &= mask - 1)
-                    if (!g(at + static_cast<size_t>(__builtin_ctz(mask)))) return;
-            }
+        switch (wanted_.size()) {
+        case 1: at = each_listed_start<1>(bytes, size, g); break;
+        case 2: at = each_listed_start<2>(bytes, size, g); break;
+        case 3: at = each_listed_start<3>(bytes, size, g); break;
+        case 4: at = each_listed_start<4>(bytes, size, g); break;
+        case 5: at = each_listed_start<5>(bytes, size, g); break;
+        case 6: at = each_listed_start<6>(bytes, size, g); break;
+        case 7: at = each_listed_start<7>(bytes, size, g); break;
+        case 8: at = each_listed_start<8>(bytes, size, g); break;
+        default: break;
         }
         for (; at < size; ++at)
             if (may_start_[bytes[at]] && !g(at)) return;
+    }
+    static constexpr size_t slice_bytes = size_t{1} << 16;
+    // The listed bytes, 64 at a time: returns where the rest begins, or
+    // size when g stopped. The places found are gathered without a branch
+    // for each (random bytes make such branches unforeseeable), then g is
+    // called for each.
+    template <size_t n, typename G>
+    size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
+        lanes wanted[n];
+        for (size_t k = 0; k < n; ++k) wanted[k] = wanted_[k];
+        places_.resize(size + 64);
+        uint16_t* const places = places_.data();
+        size_t found = 0;
+        size_t at = 0;
+        for (; at + 64 <= size; at += 64) {
+            unsigned masks[4];
+            for (size_t part = 0; part < 4; ++part) {
+                lanes x;
+                std::memcpy(&x, bytes + at + 16 * part, 16);
+                auto hits = x == wanted[0];
+                for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
+                masks[part] = lane_mask(hits);
+            }
+            if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+            for (size_t part = 0; part < 8; ++part) {
+                const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
+                const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
+                std::memcpy(places + found, &p, sizeof p);
+                found += l.count;
+            }
+        }
+        for (size_t i = 0; i < found; ++i)
+            if (!g(places[i])) return size;
+        return at;
+    }
+    typedef uint16_t places8 __attribute__((vector_size(16)));
+    struct place_list {
+        places8 place;  // the set bits of a byte, lowest first
+        size_t count;
+    };
+    static const std::array<place_list, 256> place_lists;
+    // at / block size, for positions below 2^20, by a multiplication.
+    size_t block_of(size_t at) const {
+        return block_inverse_ ? static_cast<size_t>((static_cast<uint64_t>(at) * block_inverse_) >> 40) : at / block_size_;
     }
     // Bit i set where lane i is set.
     template <typename V>
     static unsigned lane_mask(const V& hits) {
         uint64_t half[2];
         std::memcpy(half, &hits, 16);
-        if (!(half[0] | half[1])) return 0;
         auto gather = [](uint64_t x) {
             if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
             return static_cast<unsigned>(((x & 0x8080808080808080u) * 0x0002040810204081u) >> 56);
@@ -145,12 +205,14 @@ private:
     size_t escape_room_ = 0;
     std::vector<spot> spots_;  // by position in the block
     std::vector<uint32_t> first_at_;  // the first spot at each position, and the end
-    bool in_order_ = true;  // by position, the spots are in the order they print
+    bool in_order_ = true;
+    uint64_t block_inverse_ = 0;  // 2^40 / block size, rounded up; 0 for blocks over 2^20 bytes  // by position, the spots are in the order they print
     struct hit {
         const spot* where;
         uint8_t color;
     };
     mutable std::vector<hit> found_;
+    mutable std::vector<uint16_t> places_;
     std::vector<std::unique_ptr<rule_set>> sets_;
     std::vector<color> colors_;  // [0] stands for none
     std::deque<std::string> padded_;  // the sequences colors_ points to

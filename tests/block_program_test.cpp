@@ -1030,6 +1030,29 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         {{"8/2 \"%6d_L[green@40-71,red:0x4142]\" \"\\n\""}},
         {{"\"%07.7_ao_L[blue:0x20] \" 4/4 \"%10u_L[blue:0x41424344] \" \"\\n\""}},
         {{"2/8 \"%+21d_L[red:0@0-4095,!green:0x7f]\" \"\\n\""}},
+        // Units of one color everywhere: the sequence, the unit and the
+        // reset, whatever rules follow the first.
+        {{"\"%08.8_ax_L[cyan]  \" 16/1 \"%02x \" \"\\n\""}},
+        {{"\"%_ad_L[blue,red:0x10]:\" 16/1 \" %02x_L[green] \" \"\\n\""}},
+        {{"16/1 \"%_p_L[green,red:A]\" \"|\\n\"", "4/4 \"%08x_L[yellow] \" \"\\n\""}},
+        {{"16/1 \"%02x_L[red:0x41,green] \" \"\\n\""}},  // first a value rule: no constant color
+        // Value colors written into the lines of line renderers: several
+        // format strings over the same bytes, two-byte and four-byte
+        // values, long lines, offsets whose width grows.
+        {{"\"%08.8_ax  \" 8/1 \"%02x_L[red:0x00,green:0xff] \" \"  \" 8/1 \"%02x_L[red:0x00,green:0xff] \"",
+          "\"  |\" 16/1 \"%_p_L[red:0x00,green:0xff]\" \"|\\n\""}},
+        {{"\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00,green:0xff,blue:0x41,yellow:0x20,magenta:0x7f,cyan:0x0a,red:0x80,"
+          "green:0x01]\" \"\\n\""}},
+        {{"\"%08.8_ax \" 16/1 \"%02x_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,red:0x05,green:0x06,"
+          "blue:0x07] \"", "\"|\" 16/1 \"%_p_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,red:0x05]\" "
+          "\"|\\n\""}},  // lines with several colored units in each string
+        {{"\"%07.7_ao \" 8/2 \"%06o_L[red:0x4241,blue:0x0] \" \"\\n\""}},
+        {{"4/4 \"%08x_L[red:0x41424344,green:0x01000000] \" \"\\n\""}},
+        {{"\"%_ad \" 16/1 \"%02x_L[red:0x41]\" \"\\n\""}},
+        {{"\"%_ax \" 64/1 \"%02x_L[red:0x00,blue:0x10]\" \"\\n\""}},
+        {{"16/1 \"%02x_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,magenta:0x05,red:0x06,green:0x07,"
+          "blue:0x08,yellow:0x09]\" \"\\n\""}},  // more bytes than are compared 16 at a time
+        {{"\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00@40-80,blue:0x41]\" \"\\n\""}},
     };
     for (const layout_case& lc : cases)
         for (int64_t start : starts) check_layout(lc, start);

@@ -107,7 +107,7 @@ display::display(dump_ctl& ctl)
     ranges_ = std::move(merged);
     values_ = std::make_unique<value_colors>(ctl);
     if (values_->empty()) values_.reset();
-    splice_ = values_ && values_->fits();
+    splice_ = values_ && values_->fits() && colors_on();
 
     // The copy is made without the rules rather than with them and then
     // trimmed.

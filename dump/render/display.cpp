@@ -267,22 +267,37 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     const int64_t bs = ctl_.block_size;
     if (!lines_.measured || address < lines_.first || address > lines_.last)
         if (!measure_lines(address, blocks)) return 0;
-    // Blocks whose lines, the room their renderer takes for them and the
-    // sequences fit a quarter of the output buffer, so that rendering them
-    // never flushes what is about to be colored.
     const size_t length = lines_.length;
-    const size_t per_block = 2 * (length + 16) + values_->escape_room() + 32;
+    // The sequences go where the units that take them print in the lines.
     size_t k = std::min<size_t>(count, 256);
     const int64_t after = (lines_.last - address) / bs;  // blocks after this one with as long a line
     if (after < static_cast<int64_t>(k) - 1) k = static_cast<size_t>(after) + 1;
-    while (k > 1 && (k + 32) * per_block > output_buffer::capacity / 4) k /= 2;
-    if ((k + 32) * per_block > output_buffer::capacity / 4) return 0;
+    insertions_.clear();
+    values_->each_color(blocks, k, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) {
+        const auto [from, to] = lines_.prints[s.print];
+        insertions_.push_back({j * length + from, c.sequence, c.length, j});
+        insertions_.push_back({j * length + to, padded_reset, sizeof COLOR_RESET - 1, j});
+        return true;
+    });
+    // Blocks whose lines, the room their renderer takes for them and the
+    // sequences fit half the output buffer, so that rendering them never
+    // flushes what is about to be colored.
+    const size_t per_block = 2 * (length + 16) + 32;
+    size_t extra = 0;
+    for (;;) {
+        while (!insertions_.empty() && insertions_.back().block >= k) insertions_.pop_back();
+        extra = 0;
+        for (const insertion& ins : insertions_) extra += ins.length;
+        if (k == 1 || (k + 32) * per_block + extra <= output_buffer::capacity / 2) break;
+        k /= 2;
+    }
+    if ((k + 32) * per_block + extra > output_buffer::capacity / 2) return 0;
     // Made before the room is taken: making it may flush the buffer.
     if (!plain_.program->prepare_lines(*plain_ctl_, address)) return 0;
     while (k > 1 && !plain_.program->lines_valid_for(address + static_cast<int64_t>(k - 1) * bs)) k /= 2;
 
     output_buffer& out = std_out();
-    char* const start = out.reserve((k + 32) * per_block);
+    char* const start = out.reserve((k + 32) * per_block + extra);
     plain_ctl_->cur_address = address;
     const size_t done = plain_.program->render_lines(*plain_ctl_, blocks, k);
     char* const end = out.reserve(0);
@@ -294,43 +309,59 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         lines_.measured = false;
         return 0;
     }
-
-    insertions_.clear();
-    size_t extra = 0;
-    values_->each_color(blocks, done, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) {
-        const auto [from, to] = lines_.prints[s.print];
-        insertions_.push_back({j * length + from, c.sequence, c.length});
-        insertions_.push_back({j * length + to, padded_reset, sizeof COLOR_RESET - 1});
-        extra += c.length + sizeof COLOR_RESET - 1;
-        return true;
-    });
+    while (!insertions_.empty() && insertions_.back().block >= done) {
+        extra -= insertions_.back().length;
+        insertions_.pop_back();
+    }
     if (insertions_.empty()) {
         out.commit(end);
         return done;
     }
-    // The lines from the first insertion on are copied aside and written
-    // back with the sequences among them. Copies are done in moves of 16
-    // or 32 bytes that may write past their end: what follows overwrites
-    // it, and the room taken holds it.
-    const size_t first = insertions_.front().at;
-    const size_t moved = static_cast<size_t>(end - start) - first;
-    aside_.resize(moved + 32);
-    std::memcpy(aside_.data(), start + first, moved);
-    const char* const lines = aside_.data();  // from `first` on
-    char* p = start + first;
-    size_t taken = first;  // line bytes written back
-    for (const insertion& ins : insertions_) {
-        const size_t n = ins.at - taken;
-        // A unit's own output is short, what lies between colored units
-        // long: the two alternate.
-        if (n <= 32) std::memcpy(p, lines + (taken - first), 32);
-        else std::memcpy(p, lines + (taken - first), n);
-        p += n;
-        taken = ins.at;
-        std::memcpy(p, ins.sequence, 16);
-        p += ins.length;
+    // The lines move up to make room, from the last insertion to the first.
+    // Each move loads a piece before it stores it, and the target lies
+    // above the source, so no piece overwrites bytes still to be moved.
+    auto move_up = [](char* to, const char* from, size_t n) {
+        while (n >= 32) {
+            n -= 32;
+            char piece[32];
+            std::memcpy(piece, from + n, 32);
+            std::memcpy(to + n, piece, 32);
+        }
+        while (n >= 8) {
+            n -= 8;
+            char piece[8];
+            std::memcpy(piece, from + n, 8);
+            std::memcpy(to + n, piece, 8);
+        }
+        while (n > 0) {
+            --n;
+            to[n] = from[n];
+        }
+    };
+    // A sequence of 4 to 16 bytes in two moves that overlap.
+    auto put = [](char* to, const char* sequence, size_t n) {
+        if (n >= 8) {
+            std::memcpy(to, sequence, 8);
+            std::memcpy(to + n - 8, sequence + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, sequence, 4);
+            std::memcpy(to + n - 4, sequence + n - 4, 4);
+        } else {
+            std::memcpy(to, sequence, n);
+        }
+    };
+    char* source_end = end;
+    char* target_end = end + extra;
+    for (auto it = insertions_.rbegin(); it != insertions_.rend(); ++it) {
+        char* from = start + it->at;
+        const size_t n = static_cast<size_t>(source_end - from);
+        target_end -= n;
+        move_up(target_end, from, n);
+        target_end -= it->length;
+        if (it->length <= 16) put(target_end, it->sequence, it->length);
+        else std::memcpy(target_end, it->sequence, it->length);
+        source_end = from;
     }
-    std::memcpy(p, aside_.data() + (taken - first), moved - (taken - first));
     out.commit(end + extra);
     return done;
 }

@@ -97,7 +97,7 @@ private:
         size_t at;
         const char* sequence;
         size_t length;
+        size_t block;  // the line it goes into
     };
     std::vector<insertion> insertions_;
-    std::vector<char> aside_;  // the lines from the first insertion on
 };

@@ -44,6 +44,17 @@ const char* constant_color(const print_unit& pu) {
     return r.sequence;
 }
 
+// n bytes (size to twice size) as two pieces that may overlap, both loaded
+// before either is stored.
+template <size_t size>
+void move_pair(char* to, const char* from, size_t n) {
+    char low[size], high[size];
+    std::memcpy(low, from, size);
+    std::memcpy(high, from + n - size, size);
+    std::memcpy(to, low, size);
+    std::memcpy(to + n - size, high, size);
+}
+
 print_unit text_unit(const char* text) {
     print_unit t;
     t.kind = PRINT_TEXT;
@@ -321,21 +332,27 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     // Each move loads a piece before it stores it, and the target lies
     // above the source, so no piece overwrites bytes still to be moved.
     auto move_up = [](char* to, const char* from, size_t n) {
-        while (n >= 32) {
-            n -= 32;
+        if (n >= 32) {
+            char head[32];
+            std::memcpy(head, from, 32);
+            size_t i = n;
+            for (; i >= 64; i -= 32) {
+                char piece[32];
+                std::memcpy(piece, from + i - 32, 32);
+                std::memcpy(to + i - 32, piece, 32);
+            }
             char piece[32];
-            std::memcpy(piece, from + n, 32);
-            std::memcpy(to + n, piece, 32);
-        }
-        while (n >= 8) {
-            n -= 8;
-            char piece[8];
-            std::memcpy(piece, from + n, 8);
-            std::memcpy(to + n, piece, 8);
-        }
-        while (n > 0) {
-            --n;
-            to[n] = from[n];
+            std::memcpy(piece, from + i - 32, 32);
+            std::memcpy(to + i - 32, piece, 32);
+            std::memcpy(to, head, 32);
+        } else if (n >= 16) {
+            move_pair<16>(to, from, n);
+        } else if (n >= 8) {
+            move_pair<8>(to, from, n);
+        } else if (n >= 4) {
+            move_pair<4>(to, from, n);
+        } else {
+            for (size_t i = n; i-- > 0;) to[i] = from[i];
         }
     };
     // A sequence of 4 to 16 bytes in two moves that overlap.

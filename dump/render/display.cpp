@@ -279,10 +279,18 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     if (!lines_.measured || address < lines_.first || address > lines_.last)
         if (!measure_lines(address, blocks)) return 0;
     const size_t length = lines_.length;
-    // The sequences go where the units that take them print in the lines.
+    // Blocks whose lines, the room their renderer takes for them and the
+    // sequences fit half the output buffer, so that rendering them never
+    // flushes what is about to be colored.
+    const size_t per_block = 2 * (length + 16) + 32;
+    if ((1 + 32) * per_block + values_->escape_room() > output_buffer::capacity / 2) return 0;
+    // Made before the room is taken: making it may flush the buffer.
+    if (!plain_.program->prepare_lines(*plain_ctl_, address)) return 0;
     size_t k = std::min<size_t>(count, 256);
     const int64_t after = (lines_.last - address) / bs;  // blocks after this one with as long a line
     if (after < static_cast<int64_t>(k) - 1) k = static_cast<size_t>(after) + 1;
+    while (k > 1 && !plain_.program->lines_valid_for(address + static_cast<int64_t>(k - 1) * bs)) k /= 2;
+    // The sequences go where the units that take them print in the lines.
     insertions_.clear();
     values_->each_color(blocks, k, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) {
         const auto [from, to] = lines_.prints[s.print];
@@ -290,10 +298,6 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         insertions_.push_back({j * length + to, padded_reset, sizeof COLOR_RESET - 1, j});
         return true;
     });
-    // Blocks whose lines, the room their renderer takes for them and the
-    // sequences fit half the output buffer, so that rendering them never
-    // flushes what is about to be colored.
-    const size_t per_block = 2 * (length + 16) + 32;
     size_t extra = 0;
     for (;;) {
         while (!insertions_.empty() && insertions_.back().block >= k) insertions_.pop_back();
@@ -303,9 +307,6 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         k /= 2;
     }
     if ((k + 32) * per_block + extra > output_buffer::capacity / 2) return 0;
-    // Made before the room is taken: making it may flush the buffer.
-    if (!plain_.program->prepare_lines(*plain_ctl_, address)) return 0;
-    while (k > 1 && !plain_.program->lines_valid_for(address + static_cast<int64_t>(k - 1) * bs)) k /= 2;
 
     output_buffer& out = std_out();
     char* const start = out.reserve((k + 32) * per_block + extra);

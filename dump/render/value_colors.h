@@ -146,16 +146,14 @@ private:
     }
     static constexpr size_t slice_bytes = size_t{1} << 16;
     // The listed bytes, 64 at a time: returns where the rest begins, or
-    // size when g stopped. The places found are gathered without a branch
-    // for each (random bytes make such branches unforeseeable), then g is
-    // called for each.
+    // size when g stopped. The places found among 64 bytes are gathered
+    // without a branch for each (random bytes make such branches
+    // unforeseeable), then g is called for each.
     template <size_t n, typename G>
     size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
         lanes wanted[n];
         for (size_t k = 0; k < n; ++k) wanted[k] = wanted_[k];
-        places_.resize(size + 64);
-        uint16_t* const places = places_.data();
-        size_t found = 0;
+        uint16_t places[64 + 8];
         size_t at = 0;
         for (; at + 64 <= size; at += 64) {
             unsigned masks[4];
@@ -167,15 +165,16 @@ private:
                 masks[part] = lane_mask(hits);
             }
             if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+            size_t found = 0;
             for (size_t part = 0; part < 8; ++part) {
                 const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
                 const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
                 std::memcpy(places + found, &p, sizeof p);
                 found += l.count;
             }
+            for (size_t i = 0; i < found; ++i)
+                if (!g(places[i])) return size;
         }
-        for (size_t i = 0; i < found; ++i)
-            if (!g(places[i])) return size;
         return at;
     }
     typedef uint16_t places8 __attribute__((vector_size(16)));
@@ -212,7 +211,6 @@ private:
         uint8_t color;
     };
     mutable std::vector<hit> found_;
-    mutable std::vector<uint16_t> places_;
     std::vector<std::unique_ptr<rule_set>> sets_;
     std::vector<color> colors_;  // [0] stands for none
     std::deque<std::string> padded_;  // the sequences colors_ points to

@@ -7,6 +7,7 @@
 // values, on offset columns before and after a block's bytes, with value
 // tests and inverted ones. The differential tests and the fuzzers render
 // them with the fast renderers and the reference walk.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -22,7 +23,8 @@ inline std::vector<std::string> edge_colors_layout(uint64_t seed, int64_t first,
     std::mt19937_64 rng(seed);
     auto pick = [&rng](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     const int64_t bs = edge_colors_block_size(seed);
-    if (first < 0 || first + static_cast<int64_t>(blocks + 4) * bs > int64_t{UINT32_MAX}) first = 0;
+    const int64_t reach = static_cast<int64_t>(std::min<size_t>(blocks, UINT32_MAX) + 4) * bs;
+    if (first < 0 || first > int64_t{UINT32_MAX} - reach) first = 0;
     const char* names[] = {"red", "green", "blue", "yellow"};
 
     // One unit of a rule list: an edge, or a byte beside it, as its offset,

@@ -17,6 +17,7 @@
 #include "dump/render/display.h"
 #include "dump/format/rewrite.h"
 #include "dump/render/fast/kernel/vector_isa.h"
+#include "lib/colors.h"
 #include "lib/output.h"
 
 namespace {
@@ -51,6 +52,7 @@ struct workload {
     const char* name;
     std::optional<layout_id> layout;
     const char* format;
+    const char* second_format = nullptr;
 };
 
 const workload workloads[] = {
@@ -69,9 +71,25 @@ const workload workloads[] = {
     {"floats_exact", std::nullopt, "2/8 \"%24.17g \" \"\\n\""},
     {"single_floats", std::nullopt, "4/4 \"%14.6e \" \"\\n\""},
     {"strings", std::nullopt, "\"%.16s\" \"\\n\""},
+    // Colors: value rules, one to eight of them, each row against the
+    // one-rule row; the offset column in one color against plain_offsets.
+    {"colors_1_rule", std::nullopt, "\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00]\" \"\\n\""},
+    {"colors_3_rules", std::nullopt, "\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00,green:0xff,blue:0x41]\" \"\\n\""},
+    {"colors_5_rules", std::nullopt,
+     "\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00,green:0xff,blue:0x41,yellow:0x20,magenta:0x7f]\" \"\\n\""},
+    {"colors_8_rules", std::nullopt,
+     "\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00,green:0xff,blue:0x41,yellow:0x20,magenta:0x7f,cyan:0x0a,red:0x80,"
+     "green:0x01]\" \"\\n\""},
+    {"colors_canonical", std::nullopt,
+     "\"%08.8_ax  \" 8/1 \"%02x_L[red:0x00,green:0xff] \" \"  \" 8/1 \"%02x_L[red:0x00,green:0xff] \"",
+     "\"  |\" 16/1 \"%_p_L[red:0x00,green:0xff]\" \"|\\n\""},
+    {"colored_offsets", std::nullopt, "\"%08.8_ax_L[cyan]  \" 16/1 \"%02x \" \"\\n\""},
+    {"plain_offsets", std::nullopt, "\"%08.8_ax  \" 16/1 \"%02x \" \"\\n\""},
 };
 
 const bool registered = [] {
+    // Color specifiers are read only once colors are on.
+    color_ctl_init("quillet", COLOR_MODE_ALWAYS);
     for (vector_isa isa : usable_vector_isas())
         for (const workload& w : workloads)
             benchmark::RegisterBenchmark((std::string(w.name) + "/" + vector_isa_name(isa)).c_str(),
@@ -79,6 +97,7 @@ const bool registered = [] {
                                              dump_ctl ctl;
                                              if (w.layout) add_layout(ctl, *w.layout);
                                              else add_format(ctl, w.format);
+                                             if (w.second_format) add_format(ctl, w.second_format);
                                              run(state, ctl, isa);
                                          });
     return true;

@@ -10,6 +10,7 @@
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
 #include "dump/format/rewrite.h"
+#include "fuzz/edge_colors.h"
 #include "lib/color_ctl.h"
 #include "lib/output.h"
 
@@ -30,6 +31,7 @@ void apply_setting(fuzz_case& c, std::string_view token) {
     else if (token.starts_with("n=")) c.length = std::max<int64_t>(-1, number(token.substr(2)));
     else if (token.starts_with("at=")) c.at = static_cast<uint64_t>(number(token.substr(3)));
     else if (token.starts_with("files=")) c.files = static_cast<int>(std::clamp<int64_t>(number(token.substr(6)), 1, 3));
+    else if (token.starts_with("e=")) c.edge_colors = c.colors = true, c.edge_seed = static_cast<uint64_t>(number(token.substr(2)));
 }
 
 struct layout_option {
@@ -69,6 +71,10 @@ fuzz_case parse_fuzz_case(const uint8_t* bytes, size_t size) {
         if (c.formats.size() < 4) c.formats.emplace_back(line.substr(0, line.find('\0')));
     }
     return c;
+}
+
+void place_edge_colors(fuzz_case& c, int64_t first, size_t blocks) {
+    if (c.edge_colors) c.formats = edge_colors_layout(c.edge_seed, first, blocks);
 }
 
 void reset_process_state(bool colors) {

@@ -75,8 +75,11 @@ std::string render_fast(const fuzz_case& c, drive how, const unsigned char* bloc
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    const fuzz_case c = parse_fuzz_case(bytes, size);
+    fuzz_case c = parse_fuzz_case(bytes, size);
     reset_process_state(c.colors);
+    // The edge layout's rules go where the blocks are, known only once
+    // its block size and output are: it is made twice.
+    place_edge_colors(c, 0, 1);
     std::unique_ptr<dump_ctl> ref;
     try {
         ref = build_model(c);
@@ -91,6 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                               std::max<size_t>(1, max_output / per_block));
     const std::vector<unsigned char> blocks = make_blocks(c.data, n * static_cast<size_t>(bs));
     const int64_t start = start_offset(c.at, static_cast<int64_t>(n + 1) * bs);
+    if (c.edge_colors) {
+        place_edge_colors(c, start, n);
+        reset_process_state(c.colors);
+        try {
+            ref = build_model(c);
+        } catch (const fatal_end&) {
+            return 0;
+        }
+    }
 
     std::string reference;
     for (size_t i = 0; i < n; ++i) {

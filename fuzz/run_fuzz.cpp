@@ -19,6 +19,7 @@
 #include "dump/input/reader.h"
 #include "dump/render/ordered_display.h"
 #include "dump/render/render.h"
+#include "fuzz/edge_colors.h"
 #include "fuzz/fuzz_case.h"
 #include "lib/messages.h"
 #include "lib/output.h"
@@ -98,9 +99,11 @@ outcome run(const fuzz_case& c, const std::vector<char*>& files, bool fast) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static input_files inputs;
-    const fuzz_case c = parse_fuzz_case(bytes, size);
+    fuzz_case c = parse_fuzz_case(bytes, size);
     reset_process_state(c.colors);
     try {
+        // The edge layout's blocks start after the skip.
+        place_edge_colors(c, c.skip, c.data.size() / static_cast<size_t>(edge_colors_block_size(c.edge_seed)) + 1);
         std::unique_ptr<dump_ctl> model = build_model(c);
         if (model->block_size > max_block_size) return 0;
         const size_t blocks = c.data.size() / static_cast<size_t>(std::max<int64_t>(model->block_size, 1)) + 1;

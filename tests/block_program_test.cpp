@@ -35,6 +35,7 @@
 #include "dump/render/fast/kernel/line_kernel.h"
 #include "dump/render/fast/kernel/vector_isa.h"
 #include "dump/render/render.h"
+#include "fuzz/edge_colors.h"
 #include "dump/format/rewrite.h"
 #include "lib/colors.h"
 #include "lib/output.h"
@@ -1078,6 +1079,29 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         {{"8/2 \"%6d_L[green@40-71,red:0x4142]\" \"\\n\""}},
         {{"\"%07.7_ao_L[blue:0x20] \" 4/4 \"%10u_L[blue:0x41424344] \" \"\\n\""}},
         {{"2/8 \"%+21d_L[red:0@0-4095,!green:0x7f]\" \"\\n\""}},
+        // Units of one color everywhere: the sequence, the unit and the
+        // reset, whatever rules follow the first.
+        {{"\"%08.8_ax_L[cyan]  \" 16/1 \"%02x \" \"\\n\""}},
+        {{"\"%_ad_L[blue,red:0x10]:\" 16/1 \" %02x_L[green] \" \"\\n\""}},
+        {{"16/1 \"%_p_L[green,red:A]\" \"|\\n\"", "4/4 \"%08x_L[yellow] \" \"\\n\""}},
+        {{"16/1 \"%02x_L[red:0x41,green] \" \"\\n\""}},  // first a value rule: no constant color
+        // Value colors written into the lines of line renderers: several
+        // format strings over the same bytes, two-byte and four-byte
+        // values, long lines, offsets whose width grows.
+        {{"\"%08.8_ax  \" 8/1 \"%02x_L[red:0x00,green:0xff] \" \"  \" 8/1 \"%02x_L[red:0x00,green:0xff] \"",
+          "\"  |\" 16/1 \"%_p_L[red:0x00,green:0xff]\" \"|\\n\""}},
+        {{"\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00,green:0xff,blue:0x41,yellow:0x20,magenta:0x7f,cyan:0x0a,red:0x80,"
+          "green:0x01]\" \"\\n\""}},
+        {{"\"%08.8_ax \" 16/1 \"%02x_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,red:0x05,green:0x06,"
+          "blue:0x07] \"", "\"|\" 16/1 \"%_p_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,red:0x05]\" "
+          "\"|\\n\""}},  // lines with several colored units in each string
+        {{"\"%07.7_ao \" 8/2 \"%06o_L[red:0x4241,blue:0x0] \" \"\\n\""}},
+        {{"4/4 \"%08x_L[red:0x41424344,green:0x01000000] \" \"\\n\""}},
+        {{"\"%_ad \" 16/1 \"%02x_L[red:0x41]\" \"\\n\""}},
+        {{"\"%_ax \" 64/1 \"%02x_L[red:0x00,blue:0x10]\" \"\\n\""}},
+        {{"16/1 \"%02x_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,magenta:0x05,red:0x06,green:0x07,"
+          "blue:0x08,yellow:0x09]\" \"\\n\""}},  // more bytes than are compared 16 at a time
+        {{"\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00@40-80,blue:0x41]\" \"\\n\""}},
     };
     for (layout_case lc : cases)
         for (byte_order order : {byte_order::host, reversing_order}) {
@@ -1100,6 +1124,21 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         for (byte_order order : {byte_order::little, byte_order::big}) {
             part.lc.order = order;
             check_layout(part.lc, 0, part.head);
+        }
+}
+
+// Rules that start, end or have no length on block edges, with blocks of 1
+// to 4 bytes: whether a block goes to the model without ranged rules must
+// follow what the rules' windows take part in.
+TEST(BlockProgram, ColorRulesAtBlockEdgesSameOutputAsReferenceWalk) {
+    color_ctl_init("quillet", COLOR_MODE_ALWAYS);
+    if (!colors_on()) GTEST_SKIP() << "colors stay off here (a terminal-colors.d setting disables them)";
+    for (uint64_t seed = 1; seed <= 120; ++seed)
+        for (int64_t start : {starts[0], starts[1], starts[2]}) {
+            const int64_t bs = edge_colors_block_size(seed);
+            const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+            check_layout({edge_colors_layout(seed, start, n)}, start);
+            if (HasFailure()) return;  // the first layout that differs is the one to look at
         }
 }
 

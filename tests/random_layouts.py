@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Random inputs through the canonical (-C) and the default layout, the
 latter in the host's byte order and with --endian little and big, the
-former also with a skip, which standard input, a pipe, drops.
+former also with a skip, which standard input, a pipe, drops; and through
+colored layouts of small blocks.
 
     python3 tests/random_layouts.py --bin BUILD_DIR [--seed N]
         [--emulator 'qemu-ARCH -L /usr/TRIPLET'] [--byte-order little|big]
@@ -11,7 +12,10 @@ The expected text is built here from the layout rules (blocks of 16 bytes,
 blank columns after the last real byte, "*" for a run of repeated complete
 blocks, the final offset line), not taken from the program. Inputs have
 fixed lengths around the block boundaries and a few random ones, with runs
-of repeated 16-byte lines so that squeezing is exercised.
+of repeated 16-byte lines so that squeezing is exercised. The colored
+layouts have blocks of 1 to 4 bytes and offset-range rules that start,
+end or have no length on block edges or a byte beside them; a unit takes a
+rule's color when the rule's bytes lie inside its own.
 """
 
 import argparse
@@ -78,6 +82,66 @@ def canonical_layout(data, skip=0):
     return "".join(out).encode()
 
 
+COLORS = {"red": "\x1b[31m", "green": "\x1b[32m", "blue": "\x1b[34m", "yellow": "\x1b[1;33m"}
+RESET = "\x1b[0m"
+
+
+def random_rules(rng, block, size):
+    """(name, offset, range or None) for one bracket: offsets on block edges
+    or beside them, ranges of length zero, of a unit, of blocks, or to an
+    edge."""
+    rules = []
+    for _ in range(rng.randint(1, 3)):
+        edge = block * rng.randrange(0, size // block + 2)
+        offset = max(0, edge + rng.choice((0, 0, 0, -1, 1)))
+        length = rng.choice((0, 0, 1, block, 2 * block, edge + block - offset, rng.randint(1, 9), None))
+        if length == 0 and offset == 0:
+            offset = 1  # its end would be -1
+        rules.append((rng.choice(sorted(COLORS)), offset, length))
+    return rules
+
+
+def bracket(rules):
+    units = []
+    for name, offset, length in rules:
+        units.append(f"{name}@{offset}" + ("" if length is None else f"-{offset + length - 1}"))
+    return "_L[" + ",".join(units) + "]"
+
+
+def rule_color(rules, address, count):
+    """The color of a unit of `count` bytes at `address`: the first rule
+    with a piece that lies inside the unit. A rule longer than the unit is
+    cut into pieces of the unit's size; an offset column's rule stays whole."""
+    for name, offset, length in rules:
+        if length is None:
+            length = count
+        pieces = [(offset, length)] if length <= count or count == 0 else \
+            [(offset + i, 1) for i in range(length)]
+        if any(start >= address and start + n <= address + count for start, n in pieces):
+            return COLORS[name]
+    return None
+
+
+def colored_layout(rng, data):
+    """The arguments of a colored layout and what it prints for data:
+    "OFFSET:" then " %02x" for each byte of a block, a line each."""
+    block = rng.randint(1, 4)
+    column, values = random_rules(rng, block, len(data)), random_rules(rng, block, len(data))
+    fmt = f'"%_ad{bracket(column)}:" {block}/1 " %02x{bracket(values)}" "\\n"'
+    out = []
+    for off in range(0, len(data), block):
+        line = []
+        color = rule_color(column, off, 0)
+        line.append(f"{color}{off}{RESET}" if color else str(off))
+        line.append(":")
+        for a in range(off, off + block):
+            text = " %02x" % data[a] if a < len(data) else "   "  # blanks past the end
+            color = rule_color(values, a, 1)
+            line.append(f"{color}{text}{RESET}" if color else text)
+        out.append("".join(line) + "\n")
+    return ["-v", "-Lalways", "-e", fmt], "".join(out).encode(), data
+
+
 def make_inputs(rng):
     def noise(n):
         return bytes(rng.randrange(256) for _ in range(n))
@@ -118,10 +182,12 @@ def main():
         # The offsets and the end line count the bytes dropped, however few
         # the pipe held.
         skip = rng.randrange(0, len(data) + 20)
-        for args, expect in (([], default_layout(data, opts.byte_order)), (["-C"], canonical_layout(data)),
-                             (["--endian", "little"], default_layout(data, "little")),
-                             (["--endian", "big"], default_layout(data, "big")),
-                             (["-s", str(skip), "-C"], canonical_layout(data, skip))):
+        layouts = [([], default_layout(data, opts.byte_order), data), (["-C"], canonical_layout(data), data),
+                   (["--endian", "little"], default_layout(data, "little"), data),
+                   (["--endian", "big"], default_layout(data, "big"), data),
+                   (["-s", str(skip), "-C"], canonical_layout(data, skip), data)]
+        layouts += [colored_layout(rng, data[:rng.randint(0, 96)]) for _ in range(4)]
+        for args, expect, data in layouts:
             run = subprocess.run(command + args, input=data, capture_output=True, env=env, timeout=10)
             if run.stdout != expect or run.stderr or run.returncode != 0:
                 failures += 1

@@ -21,11 +21,11 @@ bool string_equal(const std::string& text, const unsigned char* bytes, int32_t r
     return true;
 }
 
-// The number that `range` bytes form in `order`, as the value they belong
-// to is read: a one-byte rule compares that byte in either order. Only four
-// bytes hold a number; bytes of a wider range beyond its low-order four
-// must be zero.
-bool rule_number(const unsigned char* bytes, int32_t range, byte_order order, uint32_t& number) {
+// The value against the number that `range` bytes form in `order`, as the
+// value they belong to is read: a one-byte rule compares that byte in either
+// order. Only four bytes hold a number; bytes of a wider range beyond its
+// low-order four must be zero.
+bool value_equal(int32_t value, const unsigned char* bytes, int32_t range, byte_order order) {
     const int32_t held = std::clamp<int32_t>(range, 0, 4);
     const int32_t high = range - held;  // bytes beyond the low-order four
     const bool big = big_endian(order);
@@ -33,14 +33,7 @@ bool rule_number(const unsigned char* bytes, int32_t range, byte_order order, ui
     const unsigned char* beyond = big ? bytes : bytes + held;
     for (int32_t k = 0; k < high; ++k)
         if (beyond[k] != 0) return false;
-    number = 0;
-    for (int32_t k = 0; k < held; ++k) number |= static_cast<uint32_t>(low[k]) << (big ? 8 * (held - 1 - k) : 8 * k);
-    return true;
-}
-
-bool value_equal(int32_t value, const unsigned char* bytes, int32_t range, byte_order order) {
-    uint32_t number;
-    return rule_number(bytes, range, order, number) && number == static_cast<uint32_t>(value);
+    return rule_number(low, held, big) == static_cast<uint32_t>(value);
 }
 
 // The bytes [start, start + length) lie inside the unit's.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Evaluation of a print unit's color rules.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -25,3 +26,17 @@ int rule_windows(const color_rule& rule, int64_t address, int32_t byte_count, ru
 const char* color_rules_match(uint32_t kind, const std::vector<color_rule>& rules,
                               const unsigned char* bytes, int32_t byte_count,
                               int64_t cur_address, byte_order order = byte_order::host);
+
+// The number a rule's value is compared with: the `count` bytes (at most
+// four) as the number they form, most significant first when `big`, as the
+// value they belong to is read. Every comparison with a rule's number takes
+// it from here; the fast renderers read views in the host's order.
+inline uint32_t rule_number(const unsigned char* bytes, int32_t count,
+                            bool big = std::endian::native == std::endian::big) {
+    uint32_t number = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t shift = big ? 8 * (count - 1 - k) : 8 * k;
+        number |= static_cast<uint32_t>(bytes[k]) << shift;
+    }
+    return number;
+}

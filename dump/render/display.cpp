@@ -2,10 +2,16 @@
 #include "dump/render/display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include "dump/render/fast/block_walk.h"
 #include "dump/render/fast/pieces/block_program.h"
+#include "dump/render/print_value.h"
 #include "dump/render/render.h"
+#include "dump/render/value_colors.h"
+#include "lib/colors.h"
 #include "lib/output.h"
 
 namespace {
@@ -13,51 +19,90 @@ namespace {
 // Below this many blocks the reference walk is cheaper than compiling.
 constexpr uint64_t blocks_before_compiling = 16;
 
+// The reset, with room to read 16 bytes.
+constexpr char padded_reset[16] = "\033[0m";
+static_assert(sizeof COLOR_RESET <= sizeof padded_reset);
+
 bool ranged(const color_rule& r) { return r.offset >= 0; }
 
-// A rule that colors the unit's whole value when it equals a number; such
-// a rule matches only where the number's bytes occur in the block.
-bool value_rule(const print_unit& pu, const color_rule& r) {
-    return pu.kind != PRINT_ADDRESS && r.offset < 0 && !r.string && r.value != -1 && !r.inverted &&
-           r.range == pu.byte_count && (pu.byte_count == 1 || pu.byte_count == 2 || pu.byte_count == 4);
+// The input bytes whose blocks hold every unit the ranged rule can take
+// part in: the units that hold all of its bytes. A rule of no bytes takes
+// part in the unit that starts at its offset and in the one that ends
+// there, which may lie in the block before; so do units of no bytes (an
+// offset column) standing at that offset, also after a block's last byte.
+std::pair<int64_t, int64_t> rule_span(const color_rule& r) {
+    if (r.range <= 0) return {r.offset - 1, r.offset + 1};
+    return {r.offset, r.offset + r.range};
 }
 
-// The bytes of a `width`-byte number (1, 2 or 4) in the host's byte order,
-// as the rule compares them.
-std::string value_bytes(uint32_t v, int32_t width) {
-    char bytes[4];
-    const uint8_t b = static_cast<uint8_t>(v);
-    const uint16_t h = static_cast<uint16_t>(v);
-    if (width == 1) std::memcpy(bytes, &b, 1);
-    else if (width == 2) std::memcpy(bytes, &h, 2);
-    else std::memcpy(bytes, &v, 4);
-    return std::string(bytes, static_cast<size_t>(width));
+// The color of a unit whose first rule colors it wherever it stands, with
+// nothing to compare; nullptr for any other.
+const char* constant_color(const print_unit& pu) {
+    if (pu.colors.empty()) return nullptr;
+    const color_rule& r = pu.colors.front();
+    if (ranged(r) || r.string || r.value != -1 || r.range < 0 || r.range > pu.byte_count) return nullptr;
+    return r.sequence;
 }
 
-// Whether the copy leaves out the unit's rules that are not ranged: only
-// when each of them is a value rule.
-bool values_left_out(const print_unit& pu) {
-    for (const color_rule& r : pu.colors)
-        if (!ranged(r) && !value_rule(pu, r)) return false;
-    return true;
+// n bytes (size to twice size) as two pieces that may overlap, both loaded
+// before either is stored.
+template <size_t size>
+void move_pair(char* to, const char* from, size_t n) {
+    char low[size], high[size];
+    std::memcpy(low, from, size);
+    std::memcpy(high, from + n - size, size);
+    std::memcpy(to, low, size);
+    std::memcpy(to + n - size, high, size);
+}
+
+print_unit text_unit(const char* text) {
+    print_unit t;
+    t.kind = PRINT_TEXT;
+    t.text = text;
+    return t;
+}
+
+// Units of one color everywhere become the color's sequence, the unit
+// without rules and the reset: the same bytes, in pieces the renderers of
+// uncolored layouts take.
+void lower_constant_colors(dump_ctl& ctl) {
+    for (format_spec& fmt : ctl.format_specs)
+        for (format_unit& unit : fmt.units) {
+            if (unit.flags & FU_END_ONLY) break;
+            if (std::none_of(unit.print_units.begin(), unit.print_units.end(),
+                             [](const print_unit& pu) { return constant_color(pu) != nullptr; }))
+                continue;
+            std::vector<print_unit> lowered;
+            for (print_unit& pu : unit.print_units) {
+                const char* sequence = constant_color(pu);
+                if (!sequence) {
+                    lowered.push_back(std::move(pu));
+                    continue;
+                }
+                lowered.push_back(text_unit(sequence));
+                pu.colors.clear();
+                lowered.push_back(std::move(pu));
+                lowered.push_back(text_unit(COLOR_RESET));
+            }
+            unit.print_units = std::move(lowered);
+        }
 }
 
 }  // namespace
 
 display::display(dump_ctl& ctl)
     : ctl_(ctl), full_{&ctl, std::make_unique<block_program>()}, plain_{nullptr, nullptr} {
+    if (colors_on()) lower_constant_colors(ctl);
     bool any_left_out = false;
     for (const format_spec& fmt : ctl.format_specs)
         for (const format_unit& unit : fmt.units) {
             if (unit.flags & FU_END_ONLY) break;
             for (const print_unit& pu : unit.print_units) {
-                const bool values = values_left_out(pu);
+                const bool values = only_value_rules(pu);
                 for (const color_rule& r : pu.colors) {
                     if (ranged(r)) {
-                        // A rule of no bytes (an offset column's) still tests its one offset.
-                        ranges_.push_back({r.offset, r.offset + std::max<int64_t>(r.range, 1)});
-                    } else if (values) {
-                        values_.push_back(value_bytes(static_cast<uint32_t>(r.value), r.range));
+                        const auto [start, end] = rule_span(r);
+                        ranges_.push_back({start, end});
                     }
                     any_left_out |= ranged(r) || values;
                 }
@@ -71,8 +116,9 @@ display::display(dump_ctl& ctl)
         else merged.push_back(s);
     }
     ranges_ = std::move(merged);
-    std::sort(values_.begin(), values_.end());
-    values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+    values_ = std::make_unique<value_colors>(ctl);
+    if (values_->empty()) values_.reset();
+    splice_ = values_ && values_->fits() && colors_on();
 
     // The copy is made without the rules rather than with them and then
     // trimmed.
@@ -92,7 +138,7 @@ display::display(dump_ctl& ctl)
                 std::vector<color_rule> rules = std::move(pu.colors);
                 print_unit& p = u.print_units.emplace_back(pu);
                 pu.colors = std::move(rules);
-                if (values_left_out(pu)) continue;
+                if (only_value_rules(pu)) continue;
                 for (const color_rule& r : pu.colors)
                     if (!ranged(r)) p.colors.push_back(r);
             }
@@ -151,28 +197,6 @@ void display::render_batch(const block_batch& batch) {
     ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
 }
 
-size_t display::first_with_values(const unsigned char* blocks, size_t count) const {
-    const size_t bs = static_cast<size_t>(ctl_.block_size);
-    const size_t size = bs * count;
-    size_t first = count;
-    for (const std::string& v : values_) {
-        // An occurrence across two blocks is no value of either.
-        // Only up to the end of the first block found so far.
-        for (size_t from = 0, limit = std::min(size, first * bs + bs); from + v.size() <= limit;) {
-            const void* at = v.size() == 1 ? std::memchr(blocks + from, v[0], limit - from)
-                                           : memmem(blocks + from, limit - from, v.data(), v.size());
-            if (!at) break;
-            const size_t pos = static_cast<size_t>(static_cast<const unsigned char*>(at) - blocks);
-            if (pos % bs + v.size() <= bs) {
-                first = std::min(first, pos / bs);
-                break;
-            }
-            from = pos + 1;
-        }
-    }
-    return first;
-}
-
 void display::render_run(const unsigned char* blocks, size_t count) {
     const int64_t base = ctl_.cur_address;
     const int64_t bs = ctl_.block_size;
@@ -186,9 +210,13 @@ void display::render_run(const unsigned char* blocks, size_t count) {
         }
         bool in_range = false;
         size_t n = ranges_.empty() ? count - i : same_side(address, count - i, in_range);
-        if (!in_range && !values_.empty()) {
-            const size_t plain = first_with_values(at, n);
-            // A block holding a number goes alone to the full model.
+        if (!in_range && values_) {
+            if (size_t done = splice_ ? render_spliced(address, at, n) : 0) {
+                i += done;
+                continue;
+            }
+            const size_t plain = values_->first_colored(at, n);
+            // A block with a colored value goes alone to the full model.
             in_range = plain == 0;
             n = plain == 0 ? 1 : plain;
         }
@@ -196,6 +224,164 @@ void display::render_run(const unsigned char* blocks, size_t count) {
         i += n;
     }
     ctl_.cur_address = base + static_cast<int64_t>(count - 1) * bs;
+}
+
+bool display::measure_lines(int64_t address, const unsigned char* block) {
+    dump_ctl& plain = *plain_ctl_;
+    const int64_t bs = plain.block_size;
+    lines_.measured = false;
+    lines_.prints.clear();
+    // The offsets printed in a block, whose widths change the places.
+    std::vector<std::pair<std::string, int64_t>> offsets;
+    size_t length = 0;
+    const int64_t saved = plain.cur_address;
+    walk_complete_block(plain, [&](const print_unit& unit, int64_t pos, bool trim) {
+        print_unit pu = unit;  // printing some kinds changes their text
+        plain.cur_address = address + pos;
+        const int64_t at = std::min(pos, bs);
+        const size_t printed = std_out()
+                                   .capture([&] {
+                                       print_value(plain, pu, block + at, static_cast<size_t>(bs - at), trim);
+                                   })
+                                   .size();
+        lines_.prints.emplace_back(static_cast<uint32_t>(length), static_cast<uint32_t>(length + printed));
+        length += printed;
+        if (unit.kind == PRINT_ADDRESS) offsets.emplace_back(unit.text, pos);
+        return length <= UINT32_MAX / 2;
+    });
+    plain.cur_address = saved;
+    if (length == 0 || length > UINT32_MAX / 2) return false;
+    // Offsets print no shorter for larger numbers: the last block offset
+    // that prints as long a line is found by halving.
+    auto offset_width = [&](int64_t a) {
+        size_t n = 0;
+        for (const auto& [text, pos] : offsets) n += static_cast<size_t>(std::snprintf(nullptr, 0, text.c_str(), static_cast<long long>(a + pos)));
+        return n;
+    };
+    int64_t lo = address, hi = INT64_MAX - bs;
+    if (!offsets.empty() && hi > lo) {
+        const size_t width = offset_width(address);
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo + 1) / 2;
+            if (offset_width(mid) == width) lo = mid;
+            else hi = mid - 1;
+        }
+    }
+    lines_.first = address;
+    lines_.last = offsets.empty() ? INT64_MAX : lo;
+    lines_.length = length;
+    lines_.measured = true;
+    return true;
+}
+
+size_t display::render_spliced(int64_t address, const unsigned char* blocks, size_t count) {
+    const int64_t bs = ctl_.block_size;
+    if (!lines_.measured || address < lines_.first || address > lines_.last)
+        if (!measure_lines(address, blocks)) return 0;
+    const size_t length = lines_.length;
+    // Blocks whose lines, the room their renderer takes for them and the
+    // sequences fit half the output buffer, so that rendering them never
+    // flushes what is about to be colored.
+    const size_t per_block = 2 * (length + 16) + 32;
+    if ((1 + 32) * per_block + values_->escape_room() > output_buffer::capacity / 2) return 0;
+    // Made before the room is taken: making it may flush the buffer.
+    if (!plain_.program->prepare_lines(*plain_ctl_, address)) return 0;
+    size_t k = std::min<size_t>(count, 256);
+    const int64_t after = (lines_.last - address) / bs;  // blocks after this one with as long a line
+    if (after < static_cast<int64_t>(k) - 1) k = static_cast<size_t>(after) + 1;
+    while (k > 1 && !plain_.program->lines_valid_for(address + static_cast<int64_t>(k - 1) * bs)) k /= 2;
+    // The sequences go where the units that take them print in the lines.
+    insertions_.clear();
+    values_->each_color(blocks, k, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) {
+        const auto [from, to] = lines_.prints[s.print];
+        insertions_.push_back({j * length + from, c.sequence, c.length, j});
+        insertions_.push_back({j * length + to, padded_reset, sizeof COLOR_RESET - 1, j});
+        return true;
+    });
+    size_t extra = 0;
+    for (;;) {
+        while (!insertions_.empty() && insertions_.back().block >= k) insertions_.pop_back();
+        extra = 0;
+        for (const insertion& ins : insertions_) extra += ins.length;
+        if (k == 1 || (k + 32) * per_block + extra <= output_buffer::capacity / 2) break;
+        k /= 2;
+    }
+    if ((k + 32) * per_block + extra > output_buffer::capacity / 2) return 0;
+
+    output_buffer& out = std_out();
+    char* const start = out.reserve((k + 32) * per_block + extra);
+    plain_ctl_->cur_address = address;
+    const size_t done = plain_.program->render_lines(*plain_ctl_, blocks, k);
+    char* const end = out.reserve(0);
+    if (done == 0) return 0;
+    if (end != start + done * length) {
+        // Lines of another length than measured: printed again from the
+        // whole model.
+        out.commit(start);
+        lines_.measured = false;
+        return 0;
+    }
+    while (!insertions_.empty() && insertions_.back().block >= done) {
+        extra -= insertions_.back().length;
+        insertions_.pop_back();
+    }
+    if (insertions_.empty()) {
+        out.commit(end);
+        return done;
+    }
+    // The lines move up to make room, from the last insertion to the first.
+    // Each move loads a piece before it stores it, and the target lies
+    // above the source, so no piece overwrites bytes still to be moved.
+    auto move_up = [](char* to, const char* from, size_t n) {
+        if (n >= 32) {
+            char head[32];
+            std::memcpy(head, from, 32);
+            size_t i = n;
+            for (; i >= 64; i -= 32) {
+                char piece[32];
+                std::memcpy(piece, from + i - 32, 32);
+                std::memcpy(to + i - 32, piece, 32);
+            }
+            char piece[32];
+            std::memcpy(piece, from + i - 32, 32);
+            std::memcpy(to + i - 32, piece, 32);
+            std::memcpy(to, head, 32);
+        } else if (n >= 16) {
+            move_pair<16>(to, from, n);
+        } else if (n >= 8) {
+            move_pair<8>(to, from, n);
+        } else if (n >= 4) {
+            move_pair<4>(to, from, n);
+        } else {
+            for (size_t i = n; i-- > 0;) to[i] = from[i];
+        }
+    };
+    // A sequence of 4 to 16 bytes in two moves that overlap.
+    auto put = [](char* to, const char* sequence, size_t n) {
+        if (n >= 8) {
+            std::memcpy(to, sequence, 8);
+            std::memcpy(to + n - 8, sequence + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, sequence, 4);
+            std::memcpy(to + n - 4, sequence + n - 4, 4);
+        } else {
+            std::memcpy(to, sequence, n);
+        }
+    };
+    char* source_end = end;
+    char* target_end = end + extra;
+    for (auto it = insertions_.rbegin(); it != insertions_.rend(); ++it) {
+        char* from = start + it->at;
+        const size_t n = static_cast<size_t>(source_end - from);
+        target_end -= n;
+        move_up(target_end, from, n);
+        target_end -= it->length;
+        if (it->length <= 16) put(target_end, it->sequence, it->length);
+        else std::memcpy(target_end, it->sequence, it->length);
+        source_end = from;
+    }
+    out.commit(end + extra);
+    return done;
 }
 
 void display::render_with(variant& v, int64_t address, const unsigned char* blocks, size_t count) {

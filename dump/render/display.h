@@ -8,20 +8,28 @@
 // for a short input. On a terminal every block is flushed as it is printed.
 //
 // Color rules for offset ranges can only match inside their ranges, and
-// rules that compare a value with a number only where that number's bytes
-// occur: blocks outside every range that hold none of those numbers are
-// printed from a copy of the model without those rules, so that they reach
-// the renderers of uncolored layouts.
+// rules that compare a value with a number only where a unit holds that
+// number: blocks outside every range are printed from a copy of the model
+// without those rules, so that they reach the renderers of uncolored
+// layouts. Where a line renderer takes the copy, the units that a number
+// colors get their color's sequence and the reset written around their
+// place in its lines; elsewhere a block holding such a unit is printed from
+// the whole model. Units that take the same color wherever they stand (an
+// offset column colored without a test) are printed as that color's
+// sequence, the unit without rules and the reset, which the line renderers
+// take too.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dump/format_model.h"
 #include "dump/input/reader.h"
 
 class block_program;
+class value_colors;
 
 class display {
 public:
@@ -55,18 +63,41 @@ private:
     // How many of the `count` blocks from `address` on lie on the same side
     // of the ranges as the first; `in_range` says which side.
     size_t same_side(int64_t address, size_t count, bool& in_range) const;
-    // The first of the `count` blocks that holds one of the numbers' bytes,
-    // or count.
-    size_t first_with_values(const unsigned char* blocks, size_t count) const;
     void render_with(variant& v, int64_t address, const unsigned char* blocks, size_t count);
+    // Renders leading blocks of the `count` outside every range through the
+    // copy's line renderer, with the colors of the numbers written into its
+    // lines; returns how many, 0 when no line renderer takes them.
+    size_t render_spliced(int64_t address, const unsigned char* blocks, size_t count);
+    // Where each print of a block starts and ends in the copy's lines, for
+    // blocks from `address` on as long as they print as long a line.
+    bool measure_lines(int64_t address, const unsigned char* block);
 
     dump_ctl& ctl_;
     variant full_;
-    // The offsets that rules with ranges test, sorted and merged; the bytes
-    // of the numbers that value rules left out of the copy compare with; the
-    // model without those rules, when there are any.
+    // The offsets that rules with ranges test, sorted and merged; the units
+    // that value rules left out of the copy color; the model without those
+    // rules, when there are any.
     std::vector<span> ranges_;
-    std::vector<std::string> values_;
+    std::unique_ptr<value_colors> values_;
     std::unique_ptr<dump_ctl> plain_ctl_;
     variant plain_;
+
+    // The lines of the copy, as measured: their length, the place of each
+    // print in them, and the last block offset they hold for.
+    struct line_places {
+        bool measured = false;
+        int64_t first = 0, last = -1;
+        size_t length = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> prints;  // start and end of each print
+        size_t escapes = 0;  // the most bytes of sequences one line can gain
+    } lines_;
+    bool splice_ = false;  // value colors may be written into the copy's lines
+    // Where sequences go into the lines: in order, and where to copy them from.
+    struct insertion {
+        size_t at;
+        const char* sequence;
+        size_t length;
+        size_t block;  // the line it goes into
+    };
+    std::vector<insertion> insertions_;
 };

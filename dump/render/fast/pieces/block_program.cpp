@@ -171,7 +171,7 @@ void make_value_tests(piece& p, const print_unit& pu) {
 }
 
 const char* match_value_tests(const piece& p, const unsigned char* bytes) {
-    const uint32_t v = static_cast<uint32_t>(load_integer(bytes, p.byte_count, false));
+    const uint32_t v = rule_number(bytes, p.byte_count);
     for (const piece::value_test& t : p.value_tests)
         if (t.always || (v == t.value) != t.inverted) return t.sequence;
     return nullptr;
@@ -412,6 +412,19 @@ void block_program::compile(dump_ctl& ctl) {
     }
 }
 
+bool block_program::prepare_lines(dump_ctl& ctl, int64_t address) {
+    if (!lines_tried_ || (kernel_ && !kernel_->valid_for(address)) || (fixed_ && !fixed_->valid_for(address))) {
+        kernel_ = line_kernel::build(ctl, address);
+        fixed_ = kernel_ ? nullptr : fixed_line::build(ctl, address);
+        lines_tried_ = true;
+    }
+    return kernel_ || fixed_;
+}
+
+bool block_program::lines_valid_for(int64_t address) const {
+    return kernel_ ? kernel_->valid_for(address) : fixed_ && fixed_->valid_for(address);
+}
+
 size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
     const int64_t base = ctl.cur_address;
     const int64_t bs = ctl.block_size;
@@ -419,11 +432,7 @@ size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, s
     size_t i = 0;
     while (i < count) {
         const int64_t address = base + static_cast<int64_t>(i) * bs;
-        if (!lines_tried_ || (kernel_ && !kernel_->valid_for(address)) || (fixed_ && !fixed_->valid_for(address))) {
-            kernel_ = line_kernel::build(ctl, address);
-            fixed_ = kernel_ ? nullptr : fixed_line::build(ctl, address);
-            lines_tried_ = true;
-        }
+        prepare_lines(ctl, address);
         auto lines = [&](const auto& renderer) {
             // As many blocks as fit half the buffer and print their offsets
             // with the digits the renderer was made for.

@@ -27,6 +27,14 @@ public:
     // vector kernel, else the template line) takes the layout at their
     // offsets; returns how many it rendered, 0 when none takes them.
     size_t render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count);
+    // Makes the whole-line renderer for the blocks from `address` on, as
+    // render_lines does, when the one at hand does not serve them (making
+    // one may print into a capture, so it flushes standard output's
+    // buffer); false when none takes the layout there.
+    bool prepare_lines(dump_ctl& ctl, int64_t address);
+    // Whether the whole-line renderer at hand serves the block at `address`:
+    // render_lines then renders it without making another.
+    bool lines_valid_for(int64_t address) const;
     // Renders `count` consecutive complete blocks, the first at
     // ctl.cur_address, through the compiled pieces, compiling them first if
     // need be; cur_address is unchanged on return.

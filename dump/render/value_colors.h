@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The colors that rules comparing a whole value with a number give the
+// units of a complete block, all rules of the layout at once: one table
+// lookup per byte tells whether any unit of the block can match, and one
+// lookup per unit (a comparison for wider values) which color it takes.
+// Only units whose every rule without an offset is such a rule take part;
+// their rules with offsets are left to the caller, which knows where the
+// ranges are.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dump/format_model.h"
+
+// A rule without an offset that colors the unit's whole value when it
+// equals a number.
+bool is_value_rule(const print_unit& pu, const color_rule& r);
+// Whether every rule of the unit without an offset is a value rule.
+bool only_value_rules(const print_unit& pu);
+
+class value_colors {
+    typedef unsigned char lanes __attribute__((vector_size(16)));
+
+public:
+    explicit value_colors(const dump_ctl& ctl);
+    ~value_colors();
+    value_colors(const value_colors&) = delete;
+    value_colors& operator=(const value_colors&) = delete;
+
+    bool empty() const { return spots_.empty(); }
+    // Every unit with value rules lies inside the block. Else every block
+    // counts as colored, and the reference walk prints it.
+    bool fits() const { return fits_; }
+
+    struct rule_set;
+    // A print of a unit with value rules in a complete block: where its
+    // bytes are, which print of the block it is (counted in the order the
+    // block's units print), and for a one-byte unit the color of each byte.
+    struct spot {
+        int32_t pos;
+        uint32_t print;
+        const uint8_t* by_byte;  // a color's number, 0 for none
+        const rule_set* rules;
+    };
+    // A sequence, followed by room that may be read past it.
+    struct color {
+        const char* sequence;
+        size_t length;
+    };
+
+    // Calls f(index, spot, color) for each unit of `count` consecutive
+    // blocks that takes a color: the blocks in order, and in each block the
+    // units in the order they print; stops after a block where f returned
+    // false. Only the bytes colored values can start with are looked at,
+    // found 16 at a time when they are few.
+    template <typename F>
+    void each_color(const unsigned char* blocks, size_t count, F&& f) const {
+        // In slices whose places fit 16 bits (block_of divides them exactly).
+        const size_t per_slice = std::max<size_t>(1, slice_bytes / std::max<size_t>(block_size_, 1));
+        for (size_t first = 0; first < count; first += per_slice) {
+            const size_t n = std::min(per_slice, count - first);
+            bool go_on = true;
+            each_color_in_slice(blocks + first * block_size_, n, [&](size_t j, const spot& s, const color& c) {
+                return go_on = f(first + j, s, c);
+            });
+            if (!go_on) return;
+        }
+    }
+    // Whether some unit of the block takes a color.
+    bool any(const unsigned char* block) const;
+    // The first of `count` consecutive blocks for which any() holds, or count.
+    size_t first_colored(const unsigned char* blocks, size_t count) const;
+    // The most bytes of sequences and resets the colors add to one block.
+    size_t escape_room() const { return escape_room_; }
+
+private:
+    uint8_t wide_color(const spot& s, const unsigned char* block) const;
+    template <typename F>
+    void each_color_in_slice(const unsigned char* blocks, size_t count, F&& f) const {
+        const size_t bs = block_size_;
+        size_t block = 0, block_start = 0;
+        found_.clear();
+        auto flush = [&] {
+            // A few units at most: sorted in place by where they print.
+            for (size_t i = 1; i < found_.size(); ++i)
+                for (size_t k = i; k > 0 && found_[k].where->print < found_[k - 1].where->print; --k)
+                    std::swap(found_[k], found_[k - 1]);
+            bool go_on = true;
+            for (const hit& h : found_) go_on &= f(block, *h.where, colors_[h.color]);
+            found_.clear();
+            return go_on;
+        };
+        each_start(blocks, count * bs, [&](size_t at) {
+            if (in_order_) {
+                block = block_of(at);
+                block_start = block * bs;
+            } else if (at >= block_start + bs) {
+                if (!flush()) return false;
+                block = block_of(at);
+                block_start = block * bs;
+            }
+            const unsigned char* b = blocks + block_start;
+            const size_t q = at - block_start;
+            for (uint32_t i = first_at_[q]; i < first_at_[q + 1]; ++i) {
+                const spot& s = spots_[i];
+                const uint8_t c = s.by_byte ? s.by_byte[b[s.pos]] : wide_color(s, b);
+                if (!c) continue;
+                // Units that print in the order of their bytes need no sorting.
+                if (in_order_) {
+                    if (!f(block, s, colors_[c])) return false;
+                } else {
+                    found_.push_back({&s, c});
+                }
+            }
+            return true;
+        });
+        flush();
+    }
+    // Calls g(position) for each of the `size` bytes that a colored value
+    // can start with, in order, until g returns false.
+    template <typename G>
+    void each_start(const unsigned char* bytes, size_t size, G&& g) const {
+        size_t at = 0;
+        switch (wanted_.size()) {
+        case 1: at = each_listed_start<1>(bytes, size, g); break;
+        case 2: at = each_listed_start<2>(bytes, size, g); break;
+        case 3: at = each_listed_start<3>(bytes, size, g); break;
+        case 4: at = each_listed_start<4>(bytes, size, g); break;
+        case 5: at = each_listed_start<5>(bytes, size, g); break;
+        case 6: at = each_listed_start<6>(bytes, size, g); break;
+        case 7: at = each_listed_start<7>(bytes, size, g); break;
+        case 8: at = each_listed_start<8>(bytes, size, g); break;
+        default: break;
+        }
+        for (; at < size; ++at)
+            if (may_start_[bytes[at]] && !g(at)) return;
+    }
+    static constexpr size_t slice_bytes = size_t{1} << 16;
+    // The listed bytes, 64 at a time: returns where the rest begins, or
+    // size when g stopped. The places found among 64 bytes are gathered
+    // without a branch for each (random bytes make such branches
+    // unforeseeable), then g is called for each.
+    template <size_t n, typename G>
+    size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
+        lanes wanted[n];
+        for (size_t k = 0; k < n; ++k) wanted[k] = wanted_[k];
+        uint16_t places[64 + 8];
+        size_t at = 0;
+        for (; at + 64 <= size; at += 64) {
+            unsigned masks[4];
+            for (size_t part = 0; part < 4; ++part) {
+                lanes x;
+                std::memcpy(&x, bytes + at + 16 * part, 16);
+                auto hits = x == wanted[0];
+                for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
+                masks[part] = lane_mask(hits);
+            }
+            if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+            size_t found = 0;
+            for (size_t part = 0; part < 8; ++part) {
+                const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
+                const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
+                std::memcpy(places + found, &p, sizeof p);
+                found += l.count;
+            }
+            for (size_t i = 0; i < found; ++i)
+                if (!g(places[i])) return size;
+        }
+        return at;
+    }
+    typedef uint16_t places8 __attribute__((vector_size(16)));
+    struct place_list {
+        places8 place;  // the set bits of a byte, lowest first
+        size_t count;
+    };
+    static const std::array<place_list, 256> place_lists;
+    // at / block size, for positions below 2^20, by a multiplication.
+    size_t block_of(size_t at) const {
+        return block_inverse_ ? static_cast<size_t>((static_cast<uint64_t>(at) * block_inverse_) >> 40) : at / block_size_;
+    }
+    // Bit i set where lane i is set.
+    template <typename V>
+    static unsigned lane_mask(const V& hits) {
+        uint64_t half[2];
+        std::memcpy(half, &hits, 16);
+        auto gather = [](uint64_t x) {
+            if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+            return static_cast<unsigned>(((x & 0x8080808080808080u) * 0x0002040810204081u) >> 56);
+        };
+        return gather(half[0]) | gather(half[1]) << 8;
+    }
+
+    size_t block_size_ = 0;
+    bool fits_ = true;
+    size_t escape_room_ = 0;
+    std::vector<spot> spots_;  // by position in the block
+    std::vector<uint32_t> first_at_;  // the first spot at each position, and the end
+    bool in_order_ = true;
+    uint64_t block_inverse_ = 0;  // 2^40 / block size, rounded up; 0 for blocks over 2^20 bytes  // by position, the spots are in the order they print
+    struct hit {
+        const spot* where;
+        uint8_t color;
+    };
+    mutable std::vector<hit> found_;
+    std::vector<std::unique_ptr<rule_set>> sets_;
+    std::vector<color> colors_;  // [0] stands for none
+    std::deque<std::string> padded_;  // the sequences colors_ points to
+    // The bytes a value that some rule colors can start with, as a table
+    // and, when they are few, as a list.
+    unsigned char may_start_[256] = {};
+    std::vector<unsigned char> starts_;
+    std::vector<lanes> wanted_;  // each listed byte in all 16 lanes
+};

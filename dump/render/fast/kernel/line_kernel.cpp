@@ -43,6 +43,8 @@ constexpr size_t max_window_cells = 4096;
 constexpr size_t max_distinct_cells = 16384;
 constexpr size_t max_windows = 4096;
 constexpr size_t max_flat_windows = 32;
+// Offsets into a block's input and output are kept in 32 bits.
+constexpr uint64_t max_window_line = uint64_t{1} << 30;
 // The most input bytes of a lane of several wide blocks.
 constexpr int64_t max_window_lane = 512;
 
@@ -79,6 +81,7 @@ public:
     // offset column), windows lie at every 16th byte of the lane instead,
     // so that no window is computed for a block's few last bytes alone.
     bool build_windows(int64_t copies) {
+        if (static_cast<uint64_t>(copies * ctl_.block_size) > max_window_line) return false;
         int64_t window = -1;  // none yet: text and offsets before the first value
         for (int64_t c = 0; c < copies; ++c) {
             const int64_t first = c * ctl_.block_size;
@@ -118,7 +121,8 @@ private:
             kernel_window& w = windows.back();
             const int64_t in_step = int64_t{in} - (w.in + int64_t{w.repeat - 1} * w.in_step);
             const int64_t out_step = int64_t{length} - (w.out + int64_t{w.repeat - 1} * w.out_step);
-            if (in_step > 0 && (w.repeat == 1 || (in_step == w.in_step && out_step == w.out_step))) {
+            if (in_step > 0 && (w.repeat == 1 || (in_step == w.in_step && out_step == w.out_step)) &&
+                uint64_t{length} + len <= max_window_line) {
                 w.in_step = static_cast<uint32_t>(in_step);
                 w.out_step = static_cast<uint32_t>(out_step);
                 ++w.repeat;
@@ -129,6 +133,7 @@ private:
         }
         distinct_cells += len;
         if (distinct_cells > max_distinct_cells || windows.size() >= max_windows) return false;
+        if (uint64_t{length} + len > max_window_line) return false;
         kernel_window w;
         w.in = in;
         w.out = length;

@@ -37,11 +37,14 @@ struct cell {
 };
 
 constexpr size_t max_cells = 512;
-// Wide blocks: the cells of one window, of all the windows' kinds, and the
-// number of window kinds (each a set of rows, kept in every lane's cache).
+// Wide blocks. The cells of one window; of all kinds of window together
+// (their rows are read for every block, and should stay in the cache); the
+// kinds of window a block may have.
 constexpr size_t max_window_cells = 4096;
 constexpr size_t max_distinct_cells = 16384;
 constexpr size_t max_windows = 4096;
+// Up to this many windows a block, the list is walked plainly, without
+// repeat counts.
 constexpr size_t max_flat_windows = 32;
 // Offsets into a block's input and output are kept in 32 bits.
 constexpr uint64_t max_window_line = uint64_t{1} << 30;

@@ -812,6 +812,8 @@ TEST(BlockProgram, BlocksOfEverySizeAsTheReferenceWalk) {
             {{N + "/4 \"%08x \" \"\\n\"", N + "/8 \"<%016X>\" \"\\n\""}},
             // more output than one lane's rows hold
             {{N + "/1 \"%02x ----------------------------------------\" \"\\n\""}},
+            // values of varying width: no line renderer, compiled pieces
+            {{"\"%_ad \" " + N + "/1 \"%d,\" \"\\n\""}},
         };
     };
     for (vector_isa isa : usable_vector_isas()) {

@@ -76,7 +76,7 @@ bool decide(int requested, int stdout_terminal) {
 
 }  // namespace
 
-void color_ctl_init(const char* utilname, int mode, int stdout_terminal) {
+void color_ctl_init(const char* utilname, int mode, int stdout_terminal, bool specifiers) {
     color_ctl.utilname = utilname;
     read_debug_mask();
     if (color_debug_mask != 0 && privileged()) {
@@ -85,7 +85,7 @@ void color_ctl_init(const char* utilname, int mode, int stdout_terminal) {
                      static_cast<int>(getpid()), "termcolors");
     }
     color_debug_mask |= COLOR_DEBUG_INIT;
-    color_ctl.has_colors = decide(mode, stdout_terminal);
+    color_ctl.has_colors = (specifiers || (color_debug_mask & ~COLOR_DEBUG_INIT) != 0) && decide(mode, stdout_terminal);
     if (color_debug_mask & COLOR_DEBUG_CONF) color_ctl_dump();
 }
 

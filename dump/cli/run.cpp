@@ -57,6 +57,15 @@ void set_locale() {
     std::setlocale(LC_MESSAGES, "");
 }
 
+// Whether a format holds a color specifier; without one, whether colors
+// are on changes nothing that is printed.
+bool color_specifiers(const dump_ctl& ctl) {
+    for (const format_spec& fmt : ctl.format_specs)
+        for (const format_unit& unit : fmt.units)
+            if (unit.text.find("_L") != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 int dump_main(int argc, char** argv) {
@@ -79,7 +88,7 @@ int dump_main(int argc, char** argv) {
 
     // Color specifiers are read only when colors are wanted, so the
     // decision comes before the model is completed.
-    color_ctl_init("quillet", color_mode, terminal ? 1 : 0);
+    color_ctl_init("quillet", color_mode, terminal ? 1 : 0, color_specifiers(ctl));
     size_formats(ctl);
     rewrite_formats(ctl);
 

@@ -243,16 +243,28 @@ private:
         return true;
     }
 
+    // Whether the unit is a hexadecimal value of plain digits, all of them;
+    // a group's unit comes once for each application, and is looked at once.
+    bool hex_digits_of(const print_unit& pu, size_t pct, bool& upper) {
+        if (&pu != hex_unit_) {
+            hex_unit_ = &pu;
+            int_conv conv;
+            const int k = pu.byte_count;
+            const uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
+            hex_ok_ = (k == 1 || k == 2 || k == 4 || k == 8) && std::endian::native == std::endian::little &&
+                      parse_int_conv(pu.text, pct, conv) && (conv.conv == 'x' || conv.conv == 'X') &&
+                      fixed_digit_count(conv, max) == 2 * k;
+            hex_upper_ = hex_ok_ && conv.conv == 'X';
+        }
+        upper = hex_upper_;
+        return hex_ok_;
+    }
+
     bool hex_value(const print_unit& pu, size_t pct, int64_t pos) {
-        int_conv conv;
-        int k = pu.byte_count;
-        if (k != 1 && k != 2 && k != 4 && k != 8) return false;
-        if (!parse_int_conv(pu.text, pct, conv) || (conv.conv != 'x' && conv.conv != 'X')) return false;
-        if constexpr (std::endian::native != std::endian::little) return false;
-        uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
-        if (fixed_digit_count(conv, max) != 2 * k) return false;
+        const int k = pu.byte_count;
+        bool upper = false;
+        if (!hex_digits_of(pu, pct, upper)) return false;
         literal(pu.text, 0, pct);
-        bool upper = conv.conv == 'X';
         for (int t = 0; t < 2 * k; ++t) {
             int64_t byte = pos + (k - 1 - t / 2);  // most significant byte first
             int8_t src = static_cast<int8_t>((upper ? HEX_UPPER_0 : HEX_LOWER_0) + (byte >= 8 ? 1 : 0));
@@ -274,6 +286,8 @@ private:
 
     const dump_ctl& ctl_;
     int64_t address_;
+    const print_unit* hex_unit_ = nullptr;
+    bool hex_ok_ = false, hex_upper_ = false;
 };
 
 }  // namespace

@@ -41,12 +41,13 @@ void read_debug_mask() {
 bool privileged() { return getuid() != geteuid() || getgid() != getegid(); }
 
 // has_colors for the requested mode; sets color_ctl.mode.
-bool decide(int requested) {
+bool decide(int requested, int stdout_terminal) {
     if (requested == COLOR_MODE_ALWAYS) {
         color_ctl.mode = COLOR_MODE_ALWAYS;
         return true;
     }
-    if (isatty(STDOUT_FILENO) != 1 || requested == COLOR_MODE_NEVER) {
+    if (stdout_terminal < 0) stdout_terminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
+    if (stdout_terminal != 1 || requested == COLOR_MODE_NEVER) {
         color_ctl.mode = COLOR_MODE_NEVER;
         return false;
     }
@@ -75,7 +76,7 @@ bool decide(int requested) {
 
 }  // namespace
 
-void color_ctl_init(const char* utilname, int mode) {
+void color_ctl_init(const char* utilname, int mode, int stdout_terminal, bool specifiers) {
     color_ctl.utilname = utilname;
     read_debug_mask();
     if (color_debug_mask != 0 && privileged()) {
@@ -84,7 +85,7 @@ void color_ctl_init(const char* utilname, int mode) {
                      static_cast<int>(getpid()), "termcolors");
     }
     color_debug_mask |= COLOR_DEBUG_INIT;
-    color_ctl.has_colors = decide(mode);
+    color_ctl.has_colors = (specifiers || (color_debug_mask & ~COLOR_DEBUG_INIT) != 0) && decide(mode, stdout_terminal);
     if (color_debug_mask & COLOR_DEBUG_CONF) color_ctl_dump();
 }
 

@@ -13,8 +13,13 @@ enum color_mode_t : int {
 inline constexpr char COLOR_RESET[] = "\033[0m";
 
 // Decides has_colors for the run from the requested mode, the terminal on
-// standard output and the terminal-colors.d configuration.
-void color_ctl_init(const char* utilname, int mode);
+// standard output and the terminal-colors.d configuration. A caller that
+// already asked whether standard output is a terminal passes the answer
+// (1 or 0) in stdout_terminal; -1 asks again. Without `specifiers` (no
+// format holds a color specifier) the decision would change nothing, and
+// neither the terminal's database nor the configuration is read, unless
+// the decision is to be shown (TERMINAL_COLORS_DEBUG).
+void color_ctl_init(const char* utilname, int mode, int stdout_terminal = -1, bool specifiers = true);
 // has_colors: color specifiers are parsed and rules evaluated.
 bool colors_wanted();
 // has_colors set and disabled clear: escape sequences are written.

@@ -588,13 +588,14 @@ std::vector<std::string> reference_blocks(const layout_case& lc, const std::vect
     return reference;
 }
 
-// Prints n blocks from `start` through the reference walk, block by block,
-// and through render_blocks in each way it is driven. The input starts
-// with `head` when one is given.
-void check_layout(const layout_case& lc, int64_t start, const std::string& head = "") {
+// Prints n blocks (by default enough for every renderer to be reached)
+// from `start` through the reference walk, block by block, and through
+// render_blocks in each way it is driven. The input starts with `head` when
+// one is given.
+void check_layout(const layout_case& lc, int64_t start, size_t blocks = 0, const std::string& head = "") {
     const int64_t bs = build(lc)->block_size;
     ASSERT_GT(bs, 0) << describe(lc);
-    const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+    const size_t n = blocks ? blocks : std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
     std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
     std::copy(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(std::min(head.size(), data.size())), data.begin());
     const std::vector<std::string> reference = reference_blocks(lc, data, n, start);
@@ -839,6 +840,43 @@ TEST(BlockProgram, OtherByteOrderSameOutputAsReferenceWalk) {
     use_vector_isa(usable_vector_isas().front());
 }
 
+// Blocks of every size up to well past a vector lane, and wide ones: the
+// kernel reads them through windows of 16 bytes (several blocks to a lane
+// where they make whole windows), the template lines and compiled pieces
+// take what it does not.
+TEST(BlockProgram, BlocksOfEverySizeAsTheReferenceWalk) {
+    auto layouts = [](int n) {
+        const std::string N = std::to_string(n), half = std::to_string(std::max(1, n / 2));
+        return std::vector<layout_case>{
+            {{N + "/1 \"%02x \" \"\\n\""}},
+            {{"\"%08.8_ax  \" " + N + "/1 \"%02X \"", "\" |\" " + N + "/1 \"%_p\" \"|\\n\""}},
+            {{"\"%_ax \" " + N + "/1 \"%03o\" \"\\n\""}},
+            {{N + "/1 \"%3_c\" \"\\n\""}},
+            {{half + "/2 \"%05u \" \"\\n\""}},
+            // values of two bytes at odd offsets, of four and eight bytes
+            {{"\"%06_ax \" 1/1 \"%02x\" " + half + "/2 \" %04x\" \"\\n\""}},
+            {{"1/1 \"%02x\" " + half + "/2 \"%06o\" \"\\n\""}},
+            {{N + "/4 \"%08x \" \"\\n\"", N + "/8 \"<%016X>\" \"\\n\""}},
+            // more output than one lane's rows hold
+            {{N + "/1 \"%02x ----------------------------------------\" \"\\n\""}},
+            // values of varying width: no line renderer, compiled pieces
+            {{"\"%_ad \" " + N + "/1 \"%d,\" \"\\n\""}},
+        };
+    };
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (int n = 1; n <= 70 && !HasFailure(); ++n)
+            for (const layout_case& lc : layouts(n)) {
+                // An odd count: lanes of several blocks end short.
+                check_layout(lc, 0, 101);
+                check_layout(lc, 0x100000000 - 40 * n - 3, 101);
+            }
+        for (int n : {100, 256, 1000, 4096, 65536})
+            for (const layout_case& lc : layouts(n)) check_layout(lc, starts[n % 4], n > 4096 ? 5 : 21);
+    }
+    use_vector_isa(usable_vector_isas().front());
+}
+
 // Each instruction set's kernel built and run on its own, so that a kernel
 // the display would not pick still shows here; on AArch64, NEON's.
 TEST(LineKernel, EveryInstructionSetRendersAsTheReferenceWalk) {
@@ -861,6 +899,12 @@ TEST(LineKernel, EveryInstructionSetRendersAsTheReferenceWalk) {
         {{{"2/2 \"%05u \" \"\\n\""}}, 4},
         {{{"5/1 \"%3_c\" \"\\n\""}}, 3},
         {{{"1/8 \"%016x\\n\""}}, 2},
+        // wide blocks, through windows
+        {{{"17/1 \"%02x \" \"\\n\""}}, 16},
+        {{{"40/1 \"%_p\" \"\\n\""}}, 2},
+        {{{"\"%08.8_ax  \" 17/1 \"%02x \" \"\\n\""}}, 1},
+        {{{"4096/1 \"%02x\""}}, 1},
+        {{{"16/1 \"%02x ----------------------------------------\" \"\\n\""}}, 1},
     };
     for (vector_isa isa : usable_vector_isas()) {
         if (isa == vector_isa::none) continue;
@@ -892,7 +936,9 @@ TEST(LineKernel, EveryInstructionSetRendersAsTheReferenceWalk) {
 // whole-line renderers take many of them.
 class layout_generator {
 public:
-    explicit layout_generator(uint32_t seed) : rng_(seed) {}
+    // wide: groups applied more often, so that blocks are wider than a
+    // vector lane.
+    explicit layout_generator(uint32_t seed, bool wide = false) : rng_(seed), wide_(wide) {}
 
     layout_case next() {
         layout_case lc;
@@ -925,7 +971,7 @@ private:
         int byte_count = chance(60) ? one_of(byte_counts) : 0;
         if (columns_ && (byte_count == 3 || byte_count == 5)) byte_count = 1;
         std::string head;
-        if (chance(70)) head = std::to_string(one_of(iterations));
+        if (chance(70)) head = std::to_string(wide_ ? one_of(wide_iterations) : one_of(iterations));
         if (byte_count) head += (head.empty() ? "/" : one_of(slashes)) + std::to_string(byte_count);
         if (!head.empty()) head += " ";
         std::string text = chance(20) ? one_of(separators) : "";
@@ -1018,8 +1064,10 @@ private:
     static constexpr const char* eight_byte_columns[] = {"%016x", "%022o"};
     static constexpr int byte_counts[] = {1, 1, 1, 1, 2, 2, 4, 8, 3, 5};
     static constexpr int iterations[] = {0, 1, 1, 2, 3, 4, 8, 16};
+    static constexpr int wide_iterations[] = {1, 2, 16, 17, 24, 31, 33, 64};
 
     std::mt19937 rng_;
+    bool wide_;
     bool columns_ = false;             // this layout is made of columns only
     std::map<int, std::string> used_;  // the last conversion made for a byte count
 };
@@ -1037,6 +1085,20 @@ TEST(BlockProgram, RandomLayoutsOfSeveralFormatStrings) {
             lc.order = reversing_order;
             for (int64_t start : starts) check_layout(lc, start);
             if (HasFailure()) break;  // the first layout that differs is the one to look at
+        }
+    }
+    use_vector_isa(usable_vector_isas().front());
+}
+
+TEST(BlockProgram, RandomWideLayouts) {
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        layout_generator gen(20261224, true);
+        for (int i = 0; i < 150; ++i) {
+            const layout_case lc = gen.next();
+            if (build(lc)->block_size == 0) continue;
+            for (int64_t start : {starts[0], starts[2]}) check_layout(lc, start, 37);
+            if (HasFailure()) break;
         }
     }
     use_vector_isa(usable_vector_isas().front());
@@ -1123,7 +1185,7 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
     for (auto part : parts)
         for (byte_order order : {byte_order::little, byte_order::big}) {
             part.lc.order = order;
-            check_layout(part.lc, 0, part.head);
+            check_layout(part.lc, 0, 0, part.head);
         }
 }
 

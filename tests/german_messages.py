@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The program speaks German through its catalogue: help, version and usage
-errors in a de_DE.UTF-8 locale, with the catalogue of the build tree. The
-locale is the one under --locpath, or else an installed one; without either
-(or without the catalogue) the test is skipped, with the reason.
+errors in a de_DE.UTF-8 locale, with the catalogue of the build tree; and
+messages, values and size arguments under locale settings that mix German
+with other locales. The locale is the one under --locpath, or else an
+installed one; without either (or without the catalogue) the test is
+skipped, with the reason.
 
     tests/german_messages.py --bin BUILD_DIR --catalogue MO_FILE [--locpath DIR]
 """
@@ -69,6 +71,36 @@ def installed_locale(name):
     return True
 
 
+# The language of messages, the decimal point of values and of size
+# arguments each follow their own category, whether the categories are set
+# all alike or each its own way. (title, environment, arguments, standard
+# input, expected stdout, expected last line of stderr or None, status)
+DE = "de_DE.UTF-8"
+# Bytes that read as the double 1.0 plus a little in either byte order.
+ONE = bytes.fromhex("3ff000000000f03f")
+LONG = bytes(2000)
+LOCALE_CASES = [
+    ("LANG alone: value", {"LANG": DE}, ["-e", '1/8 "%.3f\\n"'], ONE, "1,000\n", None, 0),
+    ("LANG alone: size", {"LANG": DE}, ["-v", "-n", "1,5K", "-e", '1/1 "" "%_Ad\\n"'], LONG, "1536\n", None, 0),
+    ("LANG alone: message", {"LANG": DE}, ["-Lpurple"], b"", "", "quillet: nicht unterstützter Farbmodus: 'purple'", 1),
+    ("empty LC_ALL", {"LC_ALL": "", "LANG": DE}, ["-e", '1/8 "%e\\n"'], ONE, "1,000000e+00\n", None, 0),
+    ("messages only", {"LANG": "C", "LC_CTYPE": DE, "LC_MESSAGES": DE}, ["-e", '1/8 "%.3f\\n"', "-Lpurple"],
+     ONE, "", "quillet: nicht unterstützter Farbmodus: 'purple'", 1),
+    ("messages only: value", {"LANG": "C", "LC_CTYPE": DE, "LC_MESSAGES": DE}, ["-e", '1/8 "%.3f\\n"'], ONE,
+     "1.000\n", None, 0),
+    ("numbers in C", {"LANG": DE, "LC_NUMERIC": "C"}, ["-n", "1,5K"], b"", "",
+     "quillet: Länge konnte nicht ausgewertet werden: '1,5K': Das Argument ist ungültig", 1),
+    ("numbers only", {"LANG": "C", "LC_NUMERIC": DE}, ["-v", "-n", "1,5K", "-e", '1/1 "" "%_Ad\\n"'], LONG,
+     "1536\n", None, 0),
+    ("numbers only: message", {"LANG": "C", "LC_NUMERIC": DE}, ["-Lpurple"], b"", "",
+     "quillet: unsupported color mode: 'purple'", 1),
+    ("an unused category apart", {"LANG": DE, "LC_TIME": "C"}, ["-e", '1/8 "%.3f\\n"', "-Lpurple"], ONE, "",
+     "quillet: nicht unterstützter Farbmodus: 'purple'", 1),
+    ("LC_ALL over the rest", {"LC_ALL": "C", "LANG": DE, "LC_MESSAGES": DE}, ["-e", '1/8 "%.3f\\n"'], ONE,
+     "1.000\n", None, 0),
+]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
@@ -108,6 +140,19 @@ def main():
         if not ok_out or last != want_err or p.returncode != want_status:
             failed += 1
             print(f"FAIL {title}: status {p.returncode} (expected {want_status})\n"
+                  f"--- stdout\n{out}--- expected\n{want_out}\n"
+                  f"--- stderr\n{err}--- expected last line\n{want_err}\n", file=sys.stderr)
+    base = {k: v for k, v in env.items() if k != "LC_ALL"}
+    for title, extra, argv, stdin, want_out, want_err, want_status in LOCALE_CASES:
+        exe = os.path.join(args.bin, "quillet")
+        cmd = shlex.split(args.emulator) + ["-0", "quillet", exe, *argv] if args.emulator else ["quillet", *argv]
+        p = subprocess.run(cmd, executable=None if args.emulator else exe, env={**base, **extra}, input=stdin,
+                           capture_output=True, timeout=10)
+        out, err = p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
+        last = err.rstrip("\n").split("\n")[-1] if err else None
+        if out != want_out or last != want_err or p.returncode != want_status:
+            failed += 1
+            print(f"FAIL {title} ({extra}): status {p.returncode} (expected {want_status})\n"
                   f"--- stdout\n{out}--- expected\n{want_out}\n"
                   f"--- stderr\n{err}--- expected last line\n{want_err}\n", file=sys.stderr)
     return 1 if failed else 0

@@ -186,33 +186,215 @@ KERNEL_TARGET char* render_span(const kernel_plan& p, const unsigned char* in, s
     return out;
 }
 
+// The sources of one register's lanes, each computed only where the
+// layout has it.
+template <class V>
+struct lane_sources {
+    typename V::reg hex0, hex1, shown, offset, plane0, plane1, plane2;
+};
+
+template <class V, bool hex, bool printable, digit_planes planes>
+KERNEL_TARGET __attribute__((always_inline)) inline void value_sources(typename V::reg in, typename V::reg lut,
+                                                                       lane_sources<V>& s) {
+    if constexpr (hex) hex_digits<V>(in, lut, s.hex0, s.hex1);
+    if constexpr (planes != PLANES_NONE) digit_planes_of<V, planes>(in, s.plane0, s.plane1, s.plane2);
+    if constexpr (printable) {
+        typename V::reg ok = V::and_(V::gt8(in, V::set8(0x1f)), V::gt8(V::set8(0x7f), in));
+        s.shown = V::blend(V::set8('.'), in, ok);
+    }
+}
+
+template <class V, bool hex, bool printable, bool offsets, digit_planes planes>
+KERNEL_TARGET __attribute__((always_inline)) inline typename V::reg compose_row(const kernel_row* v,
+                                                                                const lane_sources<V>& s) {
+    typename V::reg r = V::row(v->literal);
+    if constexpr (hex) {
+        r = V::or_(r, V::shuffle(s.hex0, V::row(v->mask[K_HEX_0])));
+        r = V::or_(r, V::shuffle(s.hex1, V::row(v->mask[K_HEX_1])));
+    }
+    if constexpr (planes != PLANES_NONE) {
+        r = V::or_(r, V::shuffle(s.plane0, V::row(v->mask[K_PLANES_0])));
+        r = V::or_(r, V::shuffle(s.plane1, V::row(v->mask[K_PLANES_1])));
+        r = V::or_(r, V::shuffle(s.plane2, V::row(v->mask[K_PLANES_2])));
+    }
+    if constexpr (printable) r = V::or_(r, V::shuffle(s.shown, V::row(v->mask[K_PRINTABLE])));
+    if constexpr (offsets) r = V::or_(r, V::shuffle(s.offset, V::row(v->mask[K_ADDR])));
+    return r;
+}
+
+// A window whose 16 bytes are not all inside the span is read from a
+// copy of its own bytes (none, in a short last lane's blocks past the span).
+template <bool tail>
+inline const unsigned char* window_bytes(const unsigned char* in, size_t span, size_t from, unsigned char* copy) {
+    if constexpr (tail) {
+        const size_t have = from < span ? span - from : 0;
+        if (have < 16) {
+            std::memset(copy, 0, 16);
+            if (have) std::memcpy(copy, in + from, have);
+            return copy;
+        }
+    }
+    (void)span;
+    (void)copy;
+    return in + from;
+}
+
+// One window of a block in each lane: its rows at `o` and, with `pair`,
+// `length` bytes after.
+template <class V, bool hex, bool printable, bool offsets, digit_planes planes, bool tail>
+KERNEL_TARGET __attribute__((always_inline)) inline void render_window(const unsigned char* in, size_t span,
+                                                                       size_t first, size_t second,
+                                                                       unsigned char* tails, typename V::reg lut,
+                                                                       lane_sources<V>& s, const kernel_row* v,
+                                                                       uint32_t rows, char* o, size_t length,
+                                                                       bool pair) {
+    value_sources<V, hex, printable, planes>(
+        V::load(window_bytes<tail>(in, span, first, tails), window_bytes<tail>(in, span, second, tails + 16)), lut, s);
+    for (uint32_t j = 0; j < rows; ++j, ++v) {
+        const typename V::reg row = compose_row<V, hex, printable, offsets, planes>(v, s);
+        V::store(o + 16 * j, row, 0);
+        if constexpr (V::lanes == 2) {
+            if (pair) V::store(o + length + 16 * j, row, 1);
+        }
+    }
+    (void)length;
+    (void)pair;
+}
+
+// Wide blocks: one block in each lane, `first` at offset `at` of the span
+// and with `pair` the next one beside it, window after window. With
+// `tail`, windows may reach past the span.
+template <class V, bool hex, bool printable, bool offsets, digit_planes planes, bool tail>
+KERNEL_TARGET __attribute__((always_inline)) inline char* render_wide_blocks(const kernel_plan& p,
+                                                                             typename V::reg lut,
+                                                                             const unsigned char* in, size_t span,
+                                                                             size_t at, uint64_t address, bool pair,
+                                                                             char* out) {
+    using reg = typename V::reg;
+    const size_t bs = p.lane_bytes, length = p.length;
+    lane_sources<V> s;
+    s.hex0 = s.hex1 = s.shown = s.offset = s.plane0 = s.plane1 = s.plane2 = V::zero();
+    if constexpr (offsets) {
+        reg unused;
+        hex_digits<V>(V::offsets(__builtin_bswap64(address), __builtin_bswap64(address + bs)), lut, s.offset, unused);
+    }
+    alignas(16) unsigned char tails[32];
+    const size_t second = pair ? at + bs : at;
+    char* const out2 = out + length;
+    const kernel_window* w = p.windows;
+    render_window<V, hex, printable, offsets, planes, tail>(in, span, at + w->in, second + w->in, tails, lut, s,
+                                                            p.rows + w->first_row, w->row_count, out + w->out, length,
+                                                            pair);
+    // The first lane's last row runs past its end into the second lane's
+    // first row, which is made again from the first window's sources and
+    // written last.
+    reg head = V::zero();
+    if constexpr (V::lanes == 2) {
+        if (pair) head = compose_row<V, hex, printable, offsets, planes>(p.rows + w->first_row, s);
+    }
+    const kernel_window* const end = p.windows + p.window_count;
+    if (p.flat) {
+        // Few windows, each once: the loop of narrow blocks.
+        for (++w; w != end; ++w)
+            render_window<V, hex, printable, offsets, planes, tail>(in, span, at + w->in, second + w->in, tails, lut,
+                                                                    s, p.rows + w->first_row, w->row_count,
+                                                                    out + w->out, length, pair);
+    } else {
+        uint32_t done = 1;  // of the first kind of window
+        for (; w != end; ++w, done = 0) {
+            const uint32_t in_step = w->in_step, out_step = w->out_step, rows = w->row_count;
+            const kernel_row* const row0 = p.rows + w->first_row;
+            size_t from = w->in + done * in_step;
+            char* o = out + w->out + done * out_step;
+            for (uint32_t r = w->repeat - done; r > 0; --r, from += in_step, o += out_step)
+                render_window<V, hex, printable, offsets, planes, tail>(in, span, at + from, second + from, tails, lut,
+                                                                        s, row0, rows, o, length, pair);
+        }
+    }
+    if constexpr (V::lanes == 2) {
+        if (!pair) return out2;
+        V::store(out2, head, 1);
+        return out2 + length;
+    } else {
+        (void)pair;
+        (void)head;
+        return out2;
+    }
+}
+
+template <class V, bool hex, bool printable, bool offsets, digit_planes planes>
+KERNEL_TARGET char* render_wide_span(const kernel_plan& plan, const unsigned char* in, size_t span, int64_t address,
+                                     char* out) {
+    // A copy the output cannot alias, so that its fields stay in registers.
+    const kernel_plan p = plan;
+    alignas(16) static const char lower[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                               '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    alignas(16) static const char upper[16] = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    const typename V::reg lut = V::table(p.upper ? upper : lower);
+    const size_t bs = p.lane_bytes;
+    const size_t blocks = (span + bs - 1) / bs;
+    // Unsigned: the offset after the last block may lie past the largest.
+    uint64_t offset = static_cast<uint64_t>(address);
+    size_t b = 0;
+    // Windows start inside their block: those of blocks that end 15 bytes
+    // before the span's end are read in place.
+    if constexpr (V::lanes == 2) {
+        for (; b + 1 < blocks && (b + 2) * bs + 15 <= span; b += 2, offset += 2 * bs)
+            out = render_wide_blocks<V, hex, printable, offsets, planes, false>(p, lut, in, span, b * bs, offset,
+                                                                                true, out);
+        for (; b + 1 < blocks; b += 2, offset += 2 * bs)
+            out = render_wide_blocks<V, hex, printable, offsets, planes, true>(p, lut, in, span, b * bs, offset, true,
+                                                                               out);
+    } else {
+        for (; b < blocks && (b + 1) * bs + 15 <= span; ++b, offset += bs)
+            out = render_wide_blocks<V, hex, printable, offsets, planes, false>(p, lut, in, span, b * bs, offset,
+                                                                                false, out);
+    }
+    for (; b < blocks; ++b, offset += bs)
+        out = render_wide_blocks<V, hex, printable, offsets, planes, true>(p, lut, in, span, b * bs, offset, false,
+                                                                           out);
+    return out;
+}
+
+template <class V, bool wide, bool hex, bool printable, bool offsets, digit_planes planes>
+kernel_fn kernel_of() {
+    if constexpr (wide) return render_wide_span<V, hex, printable, offsets, planes>;
+    else return render_span<V, hex, printable, offsets, planes>;
+}
+
 // The layouts met in practice get their own copies; any other mix takes
 // the one that computes every source.
-template <class V>
-kernel_fn select_kernel(const kernel_plan& p) {
+template <class V, bool wide>
+kernel_fn select_kernel_of(const kernel_plan& p) {
     const bool hex = p.sources & ((1u << K_HEX_0) | (1u << K_HEX_1));
     const bool printable = p.sources & (1u << K_PRINTABLE);
     const bool offsets = p.sources & (1u << K_ADDR);
     if (p.planes == PLANES_NONE) {
-        if (hex && printable && offsets) return render_span<V, true, true, true, PLANES_NONE>;
-        if (hex && offsets) return render_span<V, true, false, true, PLANES_NONE>;
-        if (hex && !printable) return render_span<V, true, false, false, PLANES_NONE>;
-        return render_span<V, true, true, true, PLANES_NONE>;
+        if (hex && printable && offsets) return kernel_of<V, wide, true, true, true, PLANES_NONE>();
+        if (hex && offsets) return kernel_of<V, wide, true, false, true, PLANES_NONE>();
+        if (hex && !printable) return kernel_of<V, wide, true, false, false, PLANES_NONE>();
+        return kernel_of<V, wide, true, true, true, PLANES_NONE>();
     }
     if (!hex && !printable && offsets) {
         switch (p.planes) {
-        case PLANES_BYTE_OCTAL: return render_span<V, false, false, true, PLANES_BYTE_OCTAL>;
-        case PLANES_WORD_DECIMAL: return render_span<V, false, false, true, PLANES_WORD_DECIMAL>;
-        case PLANES_CHAR_ESC: return render_span<V, false, false, true, PLANES_CHAR_ESC>;
-        default: return render_span<V, false, false, true, PLANES_WORD_OCTAL>;
+        case PLANES_BYTE_OCTAL: return kernel_of<V, wide, false, false, true, PLANES_BYTE_OCTAL>();
+        case PLANES_WORD_DECIMAL: return kernel_of<V, wide, false, false, true, PLANES_WORD_DECIMAL>();
+        case PLANES_CHAR_ESC: return kernel_of<V, wide, false, false, true, PLANES_CHAR_ESC>();
+        default: return kernel_of<V, wide, false, false, true, PLANES_WORD_OCTAL>();
         }
     }
     switch (p.planes) {
-    case PLANES_BYTE_OCTAL: return render_span<V, true, true, true, PLANES_BYTE_OCTAL>;
-    case PLANES_WORD_DECIMAL: return render_span<V, true, true, true, PLANES_WORD_DECIMAL>;
-    case PLANES_CHAR_ESC: return render_span<V, true, true, true, PLANES_CHAR_ESC>;
-    default: return render_span<V, true, true, true, PLANES_WORD_OCTAL>;
+    case PLANES_BYTE_OCTAL: return kernel_of<V, wide, true, true, true, PLANES_BYTE_OCTAL>();
+    case PLANES_WORD_DECIMAL: return kernel_of<V, wide, true, true, true, PLANES_WORD_DECIMAL>();
+    case PLANES_CHAR_ESC: return kernel_of<V, wide, true, true, true, PLANES_CHAR_ESC>();
+    default: return kernel_of<V, wide, true, true, true, PLANES_WORD_OCTAL>();
     }
+}
+
+template <class V>
+kernel_fn select_kernel(const kernel_plan& p) {
+    return p.windows ? select_kernel_of<V, true>(p) : select_kernel_of<V, false>(p);
 }
 
 }  // namespace

@@ -35,6 +35,17 @@ struct kernel_row {
     alignas(32) char mask[K_COUNT][32];
 };
 
+// A block wider than a lane is read through 16-byte windows, each with
+// rows of its own. Windows that repeat (a group applied over the block)
+// share their rows: `repeat` windows, `in_step` input and `out_step` output
+// bytes apart, so that the plan does not grow with the block.
+struct kernel_window {
+    uint32_t in = 0, out = 0;  // the first window's input and output offsets in the block
+    uint32_t in_step = 0, out_step = 0;
+    uint32_t repeat = 1;
+    uint32_t first_row = 0, row_count = 0;
+};
+
 struct kernel_plan {
     const kernel_row* rows = nullptr;
     size_t row_count = 0;
@@ -43,6 +54,11 @@ struct kernel_plan {
     uint8_t sources = 0;    // bit set over kernel_source
     bool upper = false;     // hexadecimal digits in upper case
     digit_planes planes = PLANES_NONE;
+    // Blocks wider than a lane: their windows; rows then holds the rows of
+    // every kind of window, and each lane holds one window of a block.
+    const kernel_window* windows = nullptr;
+    size_t window_count = 0;
+    bool flat = false;  // every window once, in order
 };
 
 // Writes the lanes of `span` input bytes from `in` (the last lane may be

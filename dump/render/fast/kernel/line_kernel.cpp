@@ -5,6 +5,7 @@
 #include <bit>
 #include <cctype>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "dump/render/fast/block_walk.h"
@@ -32,9 +33,23 @@ enum source : int8_t {
 struct cell {
     int8_t src;
     char value;  // the literal byte, or the index into the source
+    bool operator==(const cell&) const = default;
 };
 
 constexpr size_t max_cells = 512;
+// Wide blocks. The cells of one window; of all kinds of window together
+// (their rows are read for every block, and should stay in the cache); the
+// kinds of window a block may have.
+constexpr size_t max_window_cells = 4096;
+constexpr size_t max_distinct_cells = 16384;
+constexpr size_t max_windows = 4096;
+// Up to this many windows a block, the list is walked plainly, without
+// repeat counts.
+constexpr size_t max_flat_windows = 32;
+// Offsets into a block's input and output are kept in 32 bits.
+constexpr uint64_t max_window_line = uint64_t{1} << 30;
+// The most input bytes of a lane of several wide blocks.
+constexpr int64_t max_window_lane = 512;
 
 bool printable_is_plain_ascii() {
     for (int b = 0; b < 256; ++b)
@@ -55,24 +70,89 @@ public:
             // Every piece adds cells, so their number bounds the walk.
             bool fits = walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
                 return (copies == 1 || pu.kind != PRINT_ADDRESS) && pos + pu.byte_count <= ctl_.block_size &&
-                       add(pu, first + pos, trim) && cells.size() <= max_cells;
+                       add(pu, first + pos, pos, trim) && cells.size() <= max_cells;
             });
             if (!fits) return false;
         }
         return !cells.empty();
     }
 
+    // The cells of a block of any size, in windows of 16 input bytes: a
+    // window starts at the first unit whose bytes do not fit the one
+    // before. Consecutive windows with the same cells, evenly spaced, are
+    // kept once with a repeat count. With `copies` blocks to a lane (no
+    // offset column), windows lie at every 16th byte of the lane instead,
+    // so that no window is computed for a block's few last bytes alone.
+    bool build_windows(int64_t copies) {
+        if (static_cast<uint64_t>(copies * ctl_.block_size) > max_window_line) return false;
+        int64_t window = -1;  // none yet: text and offsets before the first value
+        for (int64_t c = 0; c < copies; ++c) {
+            const int64_t first = c * ctl_.block_size;
+            bool fits = walk_complete_block(ctl_, [&](const print_unit& pu, int64_t pos, bool trim) {
+                if (pos + pu.byte_count > ctl_.block_size || (copies > 1 && pu.kind == PRINT_ADDRESS)) return false;
+                const int64_t at = first + pos;
+                if (pu.byte_count > 0 && (window < 0 || at < window || at + pu.byte_count > window + 16)) {
+                    if (window >= 0 && !close_window(window)) return false;
+                    window = copies > 1 ? at / 16 * 16 : at;
+                    if (at + pu.byte_count > window + 16) return false;
+                }
+                return add(pu, window < 0 ? 0 : at - window, at, trim) && cells.size() <= max_window_cells;
+            });
+            if (!fits) return false;
+        }
+        if (!close_window(window < 0 ? 0 : window)) return false;
+        // Two lanes' blocks are written side by side, the first lane's last
+        // row running into the second's first row, which is written again
+        // at the end; it must come from the first window alone.
+        return !windows.empty() && window_cells[0].size() >= 16;
+    }
+
     std::vector<cell> cells;
+    // Wide blocks: the windows, and the cells of each kind of window.
+    std::vector<kernel_window> windows;
+    std::vector<std::vector<cell>> window_cells;
+    size_t distinct_cells = 0;
+    uint32_t length = 0;
     digit_planes planes = PLANES_NONE;
     int64_t last_address = INT64_MAX;
     bool printable_checked = false;
 
 private:
+    bool close_window(int64_t window) {
+        const uint32_t in = static_cast<uint32_t>(window), len = static_cast<uint32_t>(cells.size());
+        if (!windows.empty() && cells == window_cells.back()) {
+            kernel_window& w = windows.back();
+            const int64_t in_step = int64_t{in} - (w.in + int64_t{w.repeat - 1} * w.in_step);
+            const int64_t out_step = int64_t{length} - (w.out + int64_t{w.repeat - 1} * w.out_step);
+            if (in_step > 0 && (w.repeat == 1 || (in_step == w.in_step && out_step == w.out_step)) &&
+                uint64_t{length} + len <= max_window_line) {
+                w.in_step = static_cast<uint32_t>(in_step);
+                w.out_step = static_cast<uint32_t>(out_step);
+                ++w.repeat;
+                length += len;
+                cells.clear();
+                return true;
+            }
+        }
+        distinct_cells += len;
+        if (distinct_cells > max_distinct_cells || windows.size() >= max_windows) return false;
+        if (uint64_t{length} + len > max_window_line) return false;
+        kernel_window w;
+        w.in = in;
+        w.out = length;
+        windows.push_back(w);
+        window_cells.push_back(std::move(cells));
+        cells.clear();
+        length += len;
+        return true;
+    }
+
     void literal(const std::string& text, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) cells.push_back({LITERAL, text[i]});
     }
 
-    bool add(const print_unit& pu, int64_t pos, bool trim) {
+    // pos: where the unit's bytes lie in the lane; absolute: in the block.
+    bool add(const print_unit& pu, int64_t pos, int64_t absolute, bool trim) {
         if (!pu.colors.empty()) return false;
         if (pos + pu.byte_count > 16) return false;
         if (pu.kind == PRINT_TEXT) {
@@ -83,7 +163,7 @@ private:
         size_t pct = pu.text.find('%');
         if (pct == std::string::npos) return false;
         switch (pu.kind) {
-        case PRINT_ADDRESS: return address(pu, pct, pos);
+        case PRINT_ADDRESS: return absolute == 0 && address(pu, pct, pos);
         case PRINT_UNSIGNED: return hex_value(pu, pct, pos) || plane_value(pu, pct, pos);
         case PRINT_PRINTABLE: return printable(pu, pct, pos);
         case PRINT_CHAR_ESC: return char_esc(pu, pct, pos);
@@ -163,16 +243,28 @@ private:
         return true;
     }
 
+    // Whether the unit is a hexadecimal value of plain digits, all of them;
+    // a group's unit comes once for each application, and is looked at once.
+    bool hex_digits_of(const print_unit& pu, size_t pct, bool& upper) {
+        if (&pu != hex_unit_) {
+            hex_unit_ = &pu;
+            int_conv conv;
+            const int k = pu.byte_count;
+            const uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
+            hex_ok_ = (k == 1 || k == 2 || k == 4 || k == 8) && std::endian::native == std::endian::little &&
+                      parse_int_conv(pu.text, pct, conv) && (conv.conv == 'x' || conv.conv == 'X') &&
+                      fixed_digit_count(conv, max) == 2 * k;
+            hex_upper_ = hex_ok_ && conv.conv == 'X';
+        }
+        upper = hex_upper_;
+        return hex_ok_;
+    }
+
     bool hex_value(const print_unit& pu, size_t pct, int64_t pos) {
-        int_conv conv;
-        int k = pu.byte_count;
-        if (k != 1 && k != 2 && k != 4 && k != 8) return false;
-        if (!parse_int_conv(pu.text, pct, conv) || (conv.conv != 'x' && conv.conv != 'X')) return false;
-        if constexpr (std::endian::native != std::endian::little) return false;
-        uint64_t max = k == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * k)) - 1;
-        if (fixed_digit_count(conv, max) != 2 * k) return false;
+        const int k = pu.byte_count;
+        bool upper = false;
+        if (!hex_digits_of(pu, pct, upper)) return false;
         literal(pu.text, 0, pct);
-        bool upper = conv.conv == 'X';
         for (int t = 0; t < 2 * k; ++t) {
             int64_t byte = pos + (k - 1 - t / 2);  // most significant byte first
             int8_t src = static_cast<int8_t>((upper ? HEX_UPPER_0 : HEX_LOWER_0) + (byte >= 8 ? 1 : 0));
@@ -194,12 +286,15 @@ private:
 
     const dump_ctl& ctl_;
     int64_t address_;
+    const print_unit* hex_unit_ = nullptr;
+    bool hex_ok_ = false, hex_upper_ = false;
 };
 
 }  // namespace
 
 struct line_kernel::plan {
     std::vector<kernel_row> rows;
+    std::vector<kernel_window> windows;
     kernel_plan lanes;
     kernel_fn run = nullptr;
 };
@@ -222,26 +317,28 @@ kernel_fn kernel_for(vector_isa isa, const kernel_plan& p) {
     }
 }
 
-// The lane's cells as rows of literal bytes and shuffle indices.
-bool make_rows(const layout_builder& layout, line_kernel::plan& p) {
-    bool lower_seen = false, upper_seen = false;
-    for (const cell& c : layout.cells) {
+// Whether the cells take hexadecimal digits of one case only; `upper`
+// says which.
+bool one_case(const std::vector<cell>& cells, bool& lower_seen, bool& upper_seen) {
+    for (const cell& c : cells) {
         if (c.src == HEX_LOWER_0 || c.src == HEX_LOWER_1 || c.src == ADDR_LOWER) lower_seen = true;
         if (c.src == HEX_UPPER_0 || c.src == HEX_UPPER_1 || c.src == ADDR_UPPER) upper_seen = true;
     }
-    if (lower_seen && upper_seen) return false;
-    p.lanes.upper = upper_seen;
-    p.lanes.planes = layout.planes;
+    return !(lower_seen && upper_seen);
+}
 
-    const size_t n = layout.cells.size();
-    p.rows.resize((n + 15) / 16);
-    for (kernel_row& r : p.rows) {
-        std::memset(r.literal, 0, sizeof r.literal);
-        std::memset(r.mask, 0x80, sizeof r.mask);  // 0x80: shuffle in a zero
+// The cells as rows of literal bytes and shuffle indices, after the rows
+// there are.
+void append_rows(const std::vector<cell>& cells, line_kernel::plan& p) {
+    const size_t n = cells.size(), first = p.rows.size();
+    p.rows.resize(first + (n + 15) / 16);
+    for (size_t r = first; r < p.rows.size(); ++r) {
+        std::memset(p.rows[r].literal, 0, sizeof p.rows[r].literal);
+        std::memset(p.rows[r].mask, 0x80, sizeof p.rows[r].mask);  // 0x80: shuffle in a zero
     }
     for (size_t i = 0; i < n; ++i) {
-        kernel_row& r = p.rows[i / 16];
-        const cell& c = layout.cells[i];
+        kernel_row& r = p.rows[first + i / 16];
+        const cell& c = cells[i];
         const size_t at = i % 16;
         if (c.src == LITERAL) {
             r.literal[at] = r.literal[at + 16] = c.value;
@@ -260,9 +357,49 @@ bool make_rows(const layout_builder& layout, line_kernel::plan& p) {
         r.mask[src][at] = r.mask[src][at + 16] = c.value;
         p.lanes.sources |= static_cast<uint8_t>(1u << src);
     }
+}
+
+// The lane's cells, or its windows' for a wide block, as rows.
+bool make_rows(const layout_builder& layout, bool wide, line_kernel::plan& p) {
+    bool lower_seen = false, upper_seen = false;
+    if (!wide && !one_case(layout.cells, lower_seen, upper_seen)) return false;
+    for (const std::vector<cell>& cells : layout.window_cells)
+        if (!one_case(cells, lower_seen, upper_seen)) return false;
+    p.lanes.upper = upper_seen;
+    p.lanes.planes = layout.planes;
+    if (!wide) {
+        append_rows(layout.cells, p);
+        p.lanes.length = layout.cells.size();
+    } else {
+        p.windows = layout.windows;
+        size_t total = 0;
+        for (size_t w = 0; w < p.windows.size(); ++w) {
+            p.windows[w].first_row = static_cast<uint32_t>(p.rows.size());
+            append_rows(layout.window_cells[w], p);
+            p.windows[w].row_count = static_cast<uint32_t>(p.rows.size()) - p.windows[w].first_row;
+            total += p.windows[w].repeat;
+        }
+        // A block of a few windows is quicker to walk as a plain list.
+        if (total <= max_flat_windows) {
+            std::vector<kernel_window> flat;
+            for (const kernel_window& w : p.windows)
+                for (uint32_t r = 0; r < w.repeat; ++r) {
+                    kernel_window one = w;
+                    one.in = w.in + r * w.in_step;
+                    one.out = w.out + r * w.out_step;
+                    one.repeat = 1;
+                    one.in_step = one.out_step = 0;
+                    flat.push_back(one);
+                }
+            p.windows = std::move(flat);
+            p.lanes.flat = true;
+        }
+        p.lanes.windows = p.windows.data();
+        p.lanes.window_count = p.windows.size();
+        p.lanes.length = layout.length;
+    }
     p.lanes.rows = p.rows.data();
     p.lanes.row_count = p.rows.size();
-    p.lanes.length = n;
     return true;
 }
 
@@ -270,20 +407,37 @@ bool make_rows(const layout_builder& layout, line_kernel::plan& p) {
 
 std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t address) {
     const vector_isa isa = current_vector_isa();
-    if (isa == vector_isa::none || ctl.block_size <= 0 || ctl.block_size > 16) return nullptr;
-    // Blocks of up to 8 bytes go several to a lane, when the layout allows.
-    for (int64_t copies = 16 / ctl.block_size; copies >= 1; copies = copies > 1 ? 1 : 0) {
+    if (isa == vector_isa::none || ctl.block_size <= 0) return nullptr;
+    const int64_t bs = ctl.block_size;
+    // The ways to lay the blocks into lanes, in order of preference. Blocks
+    // of up to 8 bytes go several to a lane, when the layout allows. A
+    // block that does not fit one lane (wider than 16 bytes, or with more
+    // output than a lane's rows hold) goes through windows: as many blocks
+    // to a lane as make it whole windows, else one.
+    struct way {
+        int64_t copies;
+        bool wide;
+    };
+    std::vector<way> ways;
+    if (bs <= 16) {
+        if (bs <= 8) ways.push_back({16 / bs, false});
+        ways.push_back({1, false});
+    } else if (const int64_t whole = 16 / std::gcd(bs, int64_t{16}); whole > 1 && whole * bs <= max_window_lane) {
+        ways.push_back({whole, true});
+    }
+    ways.push_back({1, true});
+    for (const way& w : ways) {
         layout_builder layout(ctl, address);
-        if (!layout.build(copies)) continue;
+        if (w.wide ? !layout.build_windows(w.copies) : !layout.build(w.copies)) continue;
         auto p = std::make_unique<plan>();
-        if (!make_rows(layout, *p)) return nullptr;
-        p->lanes.lane_bytes = static_cast<size_t>(copies * ctl.block_size);
+        if (!make_rows(layout, w.wide, *p)) return nullptr;
+        p->lanes.lane_bytes = static_cast<size_t>(w.copies * bs);
         p->run = kernel_for(isa, p->lanes);
         std::unique_ptr<line_kernel> k(new line_kernel(std::move(p)));
         k->isa_ = isa;
-        k->blocks_per_lane_ = static_cast<size_t>(copies);
-        k->block_size_ = static_cast<size_t>(ctl.block_size);
-        k->length_ = layout.cells.size() / static_cast<size_t>(copies);
+        k->blocks_per_lane_ = static_cast<size_t>(w.copies);
+        k->block_size_ = static_cast<size_t>(bs);
+        k->length_ = (w.wide ? layout.length : layout.cells.size()) / static_cast<size_t>(w.copies);
         k->last_address_ = layout.last_address;
         return k;
     }
@@ -292,6 +446,8 @@ std::unique_ptr<line_kernel> line_kernel::build(const dump_ctl& ctl, int64_t add
 
 size_t line_kernel::room(size_t count) const {
     const size_t lanes = (count + blocks_per_lane_ - 1) / blocks_per_lane_;
+    // Windows write at most 16 bytes past the last lane's output.
+    if (plan_->lanes.windows) return lanes * plan_->lanes.length + 16;
     return lanes * plan_->lanes.length + 16 * plan_->lanes.row_count;
 }
 

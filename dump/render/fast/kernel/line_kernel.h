@@ -5,7 +5,9 @@
 // characters, and the digits of octal bytes, of decimal and octal two-byte
 // values and escaped characters computed for a whole block, are shuffled
 // into place from 128-bit lanes (one or two per register, by instruction
-// set), a block of up to 16 bytes to a lane, or several small ones.
+// set), a block of up to 16 bytes to a lane, or several small ones. Wider
+// blocks are read through windows of 16 bytes, a lane per block or per
+// run of blocks that make whole windows.
 #include <cstdint>
 #include <memory>
 

@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr size_t max_length = 1024;
+// The longest template: wide blocks are printed this way too, so that none
+// goes through printf; past it, by the compiled pieces.
+constexpr size_t max_length = size_t{4} << 20;
 
 // Fields of one kind at even steps (a group's iterations), written by one
 // loop made for their kind and width.
@@ -232,6 +234,25 @@ bool fixed_digits(const int_conv& conv, uint64_t max, unsigned& digits, unsigned
     return n > 0 && n <= 8;
 }
 
+// Fields of one kind at even steps make one run: f joins `last` when it
+// follows it at the run's steps.
+bool extend(run& last, const run& f) {
+    bool same = last.table == nullptr && f.table == nullptr && last.width == f.width && last.bytes == f.bytes &&
+                last.base == f.base && last.upper == f.upper && last.address == f.address;
+    if (last.table || f.table) same = last.table == f.table;
+    if (last.field || f.field) same = last.field == f.field;
+    // Runs only go forward: a later format string starts again at the
+    // block's first byte, and its fields begin runs of their own.
+    const int64_t out_step = int64_t{f.out} - (last.out + int64_t{last.count - 1} * last.out_step);
+    const int64_t in_step = int64_t{f.in} - (last.in + int64_t{last.count - 1} * last.in_step);
+    same = same && out_step > 0 && in_step >= 0;
+    if (!same || (last.count > 1 && (out_step != last.out_step || in_step != last.in_step))) return false;
+    last.out_step = static_cast<unsigned>(out_step);
+    last.in_step = static_cast<unsigned>(in_step);
+    ++last.count;
+    return true;
+}
+
 class builder {
 public:
     builder(dump_ctl& ctl, int64_t address) : ctl_(ctl), address_(address) {}
@@ -245,7 +266,7 @@ public:
     }
 
     std::string templ;
-    std::vector<run> fields;
+    std::vector<run> fields;  // merged into runs as they come
     // 256 entries of 8 bytes and the width in the last byte; empty when the
     // unit's outputs differ in width. Runs point into them: moving a vector
     // keeps its storage.
@@ -276,7 +297,11 @@ private:
     void field(run r) {
         r.out = static_cast<unsigned>(templ.size());
         templ.append(r.width, '\0');
-        fields.push_back(r);
+        add_field(r);
+    }
+
+    void add_field(const run& r) {
+        if (fields.empty() || !extend(fields.back(), r)) fields.push_back(r);
     }
 
     bool address(const print_unit& pu, size_t pct, const int_conv& conv, int64_t pos) {
@@ -391,7 +416,7 @@ private:
         r.is_signed = is_signed;
         r.out = static_cast<unsigned>(templ.size());
         templ.append(r.field->background);
-        fields.push_back(r);
+        add_field(r);
         return true;
     }
 
@@ -419,20 +444,24 @@ private:
 
 // The bytes between one field of a table run and the next, when they are
 // literal and the same after every field, go into a padded copy of the table.
-void pad(run& r, const builder& b) {
+void pad(run& r, const std::vector<run>& fields, const std::string& templ) {
     auto in_field = [&](size_t pos) {
-        for (const run& f : b.fields)
-            if (pos >= f.out && pos < f.out + f.width) return true;
+        for (const run& f : fields) {
+            if (pos < f.out) continue;
+            const size_t from = pos - f.out;
+            const size_t j = f.count > 1 ? from / f.out_step : 0;
+            if (j < f.count && from - j * f.out_step < f.width) return true;
+        }
         return false;
     };
     for (unsigned j = 0; j + 1 < r.count; ++j)
         for (unsigned k = r.width; k < r.out_step; ++k) {
             size_t at = r.out + j * r.out_step + k;
-            if (in_field(at) || b.templ[at] != b.templ[r.out + k]) return;
+            if (in_field(at) || templ[at] != templ[r.out + k]) return;
         }
     r.padded.assign(r.table, r.table + 256 * 8);
     for (int v = 0; v < 256; ++v)
-        for (unsigned k = r.width; k < r.out_step; ++k) r.padded[8 * static_cast<size_t>(v) + k] = b.templ[r.out + k];
+        for (unsigned k = r.width; k < r.out_step; ++k) r.padded[8 * static_cast<size_t>(v) + k] = templ[r.out + k];
 }
 
 }  // namespace
@@ -464,32 +493,10 @@ std::unique_ptr<fixed_line> fixed_line::build(dump_ctl& ctl, int64_t address) {
     p->templ.resize((p->length + 31) / 32 * 32, '\0');
     p->tables = std::move(b.tables);
     p->int_fields = std::move(b.int_fields);
-    // Fields of one kind at even steps make one run.
-    for (const run& f : b.fields) {
-        if (!p->runs.empty()) {
-            run& last = p->runs.back();
-            bool same = last.table == nullptr && f.table == nullptr && last.width == f.width &&
-                        last.bytes == f.bytes && last.base == f.base && last.upper == f.upper &&
-                        last.address == f.address;
-            if (last.table || f.table) same = last.table == f.table;
-            if (last.field || f.field) same = last.field == f.field;
-            // Runs only go forward: a later format string starts again at
-            // the block's first byte, and its fields begin runs of their own.
-            const int64_t out_step = int64_t{f.out} - (last.out + int64_t{last.count - 1} * last.out_step);
-            const int64_t in_step = int64_t{f.in} - (last.in + int64_t{last.count - 1} * last.in_step);
-            same = same && out_step > 0 && in_step >= 0;
-            if (same && (last.count == 1 || (out_step == last.out_step && in_step == last.in_step))) {
-                last.out_step = static_cast<unsigned>(out_step);
-                last.in_step = static_cast<unsigned>(in_step);
-                ++last.count;
-                continue;
-            }
-        }
-        p->runs.push_back(f);
-    }
+    p->runs = std::move(b.fields);
     for (run& r : p->runs) {
         if (r.table && !r.wide && r.count > 1 && (r.out_step == 4 || r.out_step == 8) && r.width < r.out_step)
-            pad(r, b);
+            pad(r, p->runs, b.templ);
         r.write = writer_for(r);
     }
     return std::unique_ptr<fixed_line>(new fixed_line(std::move(p), b.last_address));

@@ -18,3 +18,14 @@ constexpr int max_float_digits = 17;
 // a: positive and finite; count: 1 to max_float_digits. Fails (false) for
 // values too small to scale in 128 bits, left to the general formatter.
 bool round_float(float a, int count, float_decimal& out);
+
+// The same for a double (or a float widened to one), from one product with
+// a cached power of ten. Fails (false) where that cannot decide the
+// rounding: values at or a hair from a tie or a power of ten, mostly.
+bool round_double(double a, int count, float_decimal& out);
+
+// a * 10^precision rounded to an integer: the digits of "%.<precision>f".
+// a: positive and finite; precision: 0 or more. Fails (false) when the
+// result may have more than max_fixed_digits digits, or as round_double.
+constexpr int max_fixed_digits = 18;
+bool round_fixed(double a, int precision, uint64_t& out);

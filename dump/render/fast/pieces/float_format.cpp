@@ -22,6 +22,9 @@ bool parse_float_conv(std::string_view text, size_t pos, std::string_view point,
     if (f.precision >= 0) c.precision = static_cast<int>(f.precision);
     c.conv = text[i];
     c.point = point;
+    c.upper = c.conv == 'E' || c.conv == 'G';
+    c.plain_point = point == ".";
+    c.positive_sign = c.plus ? '+' : c.space ? ' ' : '\0';
     out = std::move(c);
     return true;
 }
@@ -86,38 +89,46 @@ char* sharp_general(char* digits, char* limit, T a, int precision) {
     return fraction == 0 ? insert_point(digits, end) : end;
 }
 
-// "d.ddde+XX" of n digits; the point also after a single digit when asked.
-char* exponent_form(char* out, const char* text, int n, int exponent, bool point) {
-    *out++ = text[0];
-    if (n > 1 || point) *out++ = '.';
-    std::memcpy(out, text + 1, static_cast<size_t>(n - 1));
-    out += n - 1;
-    *out++ = 'e';
-    *out++ = exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;  // below 100 for a float
-    const uint32_t four = digit_table().decimal[magnitude];  // first digit in the lowest byte
-    out[0] = static_cast<char>(four >> 16);
-    out[1] = static_cast<char>(four >> 24);
-    return out + 2;
+// Up to 24 bytes from a text with that many readable, n of them kept.
+inline char* copy_digits(char* out, const char* text, int n) {
+    std::memcpy(out, text, 24);
+    return out + n;
 }
 
-// %e and %g of a positive finite float from its exactly rounded digits, as
-// std::to_chars writes them, '#' applied; nullptr where the digits are out
-// of reach.
-char* float_exponent_or_general(char* out, float a, const float_conv& c) {
-    const bool general = c.conv == 'g' || c.conv == 'G';
-    const int count = general ? std::max(c.precision, 1) : c.precision + 1;
-    float_decimal d;
-    if (count > max_float_digits || a == 0 || !round_float(a, count, d)) return nullptr;
-    // 24 digits, eight at a time; the last `count` of them are the value's.
+// "d.ddde+XX" of n digits; the point also after a single digit when asked.
+char* exponent_form(char* out, const char* text, int n, int exponent, bool point, bool upper) {
+    *out++ = text[0];
+    if (n > 1 || point) *out++ = '.';
+    out = copy_digits(out, text + 1, n - 1);
+    *out++ = upper ? 'E' : 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);  // 324 at most
+    // Two digits, three from 100 on: the four-digit text less its first one or two.
+    const bool three = magnitude >= 100;
+    store_digits(out, uint64_t{digit_table().decimal[magnitude]} >> (three ? 8 : 16));
+    return out + 2 + three;
+}
+
+// The digits of n, at least `count` of them with zeros in front (count up
+// to 24); returns where they start in `all`. They end at its middle, and 24
+// bytes may be read from where they start.
+inline const char* digits_of(char (&all)[48], uint64_t n, int count) {
     const digit_tables& t = digit_table();
-    char all[24];
-    store_digits(all, eight_digits<10, false>(d.significand / 10000000000000000, t));
-    store_digits(all + 8, eight_digits<10, false>(d.significand / 100000000 % 100000000, t));
-    store_digits(all + 16, eight_digits<10, false>(d.significand % 100000000, t));
-    const char* text = all + sizeof all - count;
+    store_digits(all + 16, eight_digits<10, false>(n % 100000000, t));
+    if (count > 8 || n >= 100000000) {
+        store_digits(all + 8, eight_digits<10, false>(n / 100000000 % 100000000, t));
+        if (count > 16 || n >= 10000000000000000) store_digits(all, eight_digits<10, false>(n / 10000000000000000, t));
+    }
+    return all + 24 - count;
+}
+
+// %e and %g of a positive finite value from its exactly rounded digits, as
+// std::to_chars writes them, '#' applied.
+char* exponent_or_general(char* out, const float_decimal& d, int count, const float_conv& c) {
+    char all[48];
+    const char* text = digits_of(all, d.significand, count);
     const int x = d.exponent;
-    if (!general) return exponent_form(out, text, count, x, c.hash);
+    if (c.conv == 'e' || c.conv == 'E') return exponent_form(out, text, count, x, c.hash, c.upper);
     // Significant digits shown: without '#' trailing zeros go.
     int shown = count;
     if (!c.hash)
@@ -125,27 +136,58 @@ char* float_exponent_or_general(char* out, float a, const float_conv& c) {
     if (x >= -4 && x < count) {
         char* p = out;
         if (x >= 0) {
-            std::memcpy(p, text, static_cast<size_t>(x + 1));
-            p += x + 1;
+            p = copy_digits(p, text, x + 1);
             const int fraction = shown - (x + 1);
             if (fraction > 0 || c.hash) *p++ = '.';
-            if (fraction > 0) {
-                std::memcpy(p, text + x + 1, static_cast<size_t>(fraction));
-                p += fraction;
-            }
+            if (fraction > 0) p = copy_digits(p, text + x + 1, fraction);
         } else {
-            *p++ = '0';
-            *p++ = '.';
-            std::memset(p, '0', static_cast<size_t>(-x - 1));
-            p += -x - 1;
-            std::memcpy(p, text, static_cast<size_t>(shown));
-            p += shown;
+            std::memcpy(p, "0.000000", 8);
+            p = copy_digits(p + 1 - x, text, shown);
         }
         return p;
     }
     // The C library's carry of %#g (see sharp_general).
     if (c.hash && d.carried && x == count) shown = 1;
-    return exponent_form(out, text, shown, x, c.hash);
+    return exponent_form(out, text, shown, x, c.hash, c.upper);
+}
+
+// %f from n = the value times 10^precision, rounded.
+char* fixed_form(char* out, uint64_t n, int precision, bool hash) {
+    char all[48];
+    const int count = decimal_digit_count(n);
+    const char* text = digits_of(all, n, count);
+    char* p = out;
+    if (count > precision) {
+        p = copy_digits(p, text, count - precision);
+        text += count - precision;
+    } else {
+        *p++ = '0';
+    }
+    if (precision > 0 || hash) *p++ = '.';
+    if (count < precision) p = fill(p, zeros32, '0', static_cast<size_t>(precision - count));
+    return copy_digits(p, text, count < precision ? count : precision);
+}
+
+// The conversion of a positive finite value from its digits rounded in
+// integer arithmetic; nullptr where those cannot decide the rounding.
+template <typename T>
+char* exact_digits(char* out, T a, const float_conv& c) {
+    if (c.conv == 'f') {
+        uint64_t n = 0;
+        if (a != 0 && !round_fixed(a, c.precision, n)) return nullptr;
+        return fixed_form(out, n, c.precision, c.hash);
+    }
+    const bool general = c.conv == 'g' || c.conv == 'G';
+    const int count = general ? std::max(c.precision, 1) : c.precision + 1;
+    if (count > max_float_digits) return nullptr;
+    float_decimal d;
+    if (a != 0) {
+        bool decided;
+        if constexpr (std::is_same_v<T, float>) decided = round_float(a, count, d);
+        else decided = round_double(a, count, d);
+        if (!decided) return nullptr;
+    }
+    return exponent_or_general(out, d, count, c);
 }
 
 template <typename T>
@@ -160,9 +202,9 @@ char* format_any(char* out, const float_conv& c, T v) {
         std::memcpy(digits, std::isinf(a) ? "inf" : "nan", 3);
         end = digits + 3;
     }
-    if constexpr (std::is_same_v<T, float>)
-        if (finite && c.conv != 'f') end = float_exponent_or_general(digits, a, c);
-    if (!end) {
+    else end = exact_digits(digits, a, c);
+    const bool fallback = !end;
+    if (fallback) {
         switch (c.conv) {
         case 'e':
         case 'E':
@@ -180,23 +222,24 @@ char* format_any(char* out, const float_conv& c, T v) {
         }
     }
     // The only letters are the exponent's and those of inf and nan.
-    if (c.conv == 'E' || c.conv == 'G')
+    if (c.upper && (fallback || !finite))
         for (char* q = digits; q < end; ++q)
             if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
 
     const size_t len = static_cast<size_t>(end - digits);
-    const char* dot = finite && c.point != "." ? static_cast<const char*>(std::memchr(digits, '.', len)) : nullptr;
-    const char sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
+    const char* dot = finite && !c.plain_point ? static_cast<const char*>(std::memchr(digits, '.', len)) : nullptr;
+    const char sign = negative ? '-' : c.positive_sign;
     // The C library counts the point as one character, whatever its bytes.
-    const size_t shown = len + (sign ? 1 : 0);
+    const size_t shown = len + (sign != 0);
     const size_t pad = static_cast<size_t>(c.width) > shown ? static_cast<size_t>(c.width) - shown : 0;
     // The 0 flag fills after the sign, and never around inf or nan.
     const bool zero_fill = c.zero && !c.minus && finite;
 
     char* p = out;
-    if (pad && !c.minus && !zero_fill) p = fill(p, blanks32, ' ', pad);
-    if (sign) *p++ = sign;
-    if (pad && zero_fill) p = fill(p, zeros32, '0', pad);
+    if (!c.minus && !zero_fill) p = fill(p, blanks32, ' ', pad);
+    *p = sign;
+    p += sign != 0;
+    if (zero_fill) p = fill(p, zeros32, '0', pad);
     if (dot) {
         const size_t head = static_cast<size_t>(dot - digits);
         std::memcpy(p, digits, head);
@@ -210,7 +253,7 @@ char* format_any(char* out, const float_conv& c, T v) {
         else std::memcpy(p, digits, len);
         p += len;
     }
-    if (pad && c.minus) p = fill(p, blanks32, ' ', pad);
+    if (c.minus) p = fill(p, blanks32, ' ', pad);
     return p;
 }
 

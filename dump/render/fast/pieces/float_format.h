@@ -14,6 +14,10 @@ struct float_conv {
     int precision = 6;  // printf's default when none is given
     char conv = 'e';
     std::string point = ".";  // the locale's decimal point, possibly several bytes
+    // Derived from the above by parse_float_conv.
+    bool upper = false;       // E, G: the exponent's letter and INF, NAN in capitals
+    bool plain_point = true;  // the point is "."
+    char positive_sign = 0;   // '+', ' ' or none
 
     // Upper bound of the bytes format_float produces for a value of either
     // width (a double's %f has up to 309 integer digits).

@@ -40,6 +40,8 @@ public:
     friend constexpr bool operator==(uint128 a, uint128 b) { return a.hi_ == b.hi_ && a.lo_ == b.lo_; }
     friend constexpr bool operator<(uint128 a, uint128 b) { return a.hi_ != b.hi_ ? a.hi_ < b.hi_ : a.lo_ < b.lo_; }
     friend constexpr bool operator>=(uint128 a, uint128 b) { return !(a < b); }
+    friend constexpr bool operator>(uint128 a, uint128 b) { return b < a; }
+    friend constexpr bool operator<=(uint128 a, uint128 b) { return !(b < a); }
     // Long division, one bit at a time; d is not 0.
     friend constexpr uint128 operator/(uint128 n, uint128 d) {
         uint128 q, r;

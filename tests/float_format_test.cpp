@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// The printf-free floating conversions against the C library, byte for
+// byte: every flag, width and precision on the values where printing goes
+// wrong, millions of random bit patterns, and the exactly rounded digits
+// they are built from against an exact formatter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dump/render/fast/pieces/float_digits.h"
+#include "dump/render/fast/pieces/float_format.h"
+#include "tests/comma_locale.h"
+
+namespace {
+
+template <typename T>
+T from_bits(uint64_t bits) {
+    T v;
+    if constexpr (sizeof(T) == 4) {
+        uint32_t b = static_cast<uint32_t>(bits);
+        std::memcpy(&v, &b, 4);
+    } else {
+        std::memcpy(&v, &bits, 8);
+    }
+    return v;
+}
+
+// Values where printing goes wrong: signs of zero and NaN, infinities,
+// denormals, the ends of the range, halves that round to even, carries into
+// a new digit, the switch between %f and %e forms of %g.
+template <typename T>
+std::vector<T> special_values() {
+    using lim = std::numeric_limits<T>;
+    std::vector<T> v = {T(0), -T(0), lim::infinity(), -lim::infinity(), lim::quiet_NaN(), -lim::quiet_NaN(),
+                        lim::signaling_NaN(), lim::denorm_min(), -lim::denorm_min(), lim::min(),
+                        std::nextafter(lim::min(), T(0)), lim::max(), -lim::max(), lim::epsilon(),
+                        T(1), T(-1), T(0.5), T(1.5), T(2.5), T(-2.5), T(0.125), T(0.375), T(9.5), T(0.95), T(99.5),
+                        T(999999.5), T(9.9999995), T(0.1), T(1) / T(3), T(2) / T(3), T(1e-4), T(9.99995e-5),
+                        T(1e-5), T(123456789), T(1e15), T(1e16), T(1e17), T(16777216), T(4294967296.0)};
+    if constexpr (sizeof(T) == 8)
+        for (double d : {1e22, 1e23, 9007199254740993.0, 5e-324, 2.2250738585072009e-308, 1e300, 0.1 + 0.2,
+                         1.7976931348623157e308, 4.9406564584124654e-324, 1e-310})
+            v.push_back(d);
+    v.push_back(from_bits<T>(sizeof(T) == 4 ? 0x7fc12345 : 0x7ff8000000012345));  // NaN with a payload
+    v.push_back(from_bits<T>(sizeof(T) == 4 ? 0xffa00001 : 0xfff4000000000001));  // negative signaling NaN
+    return v;
+}
+
+// Bit patterns, not only "nice" numbers: every exponent is as likely.
+template <typename T>
+std::vector<T> random_values(size_t n, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<T> v;
+    for (size_t i = 0; i < n; ++i) v.push_back(from_bits<T>(rng()));
+    return v;
+}
+
+// The C library's output, its decimal point replaced by `point` when that
+// is not the locale's own.
+std::string c_library_float(const std::string& text, double v, const std::string& point) {
+    char buf[1024];
+    int n = std::snprintf(buf, sizeof buf, text.c_str(), v);
+    const std::string_view printed(buf, static_cast<size_t>(n));
+    const std::string_view own = std::localeconv()->decimal_point;
+    const size_t at = printed.find(own);
+    if (point == own || at == std::string_view::npos) return std::string(printed);
+    return std::string(printed.substr(0, at)) + point + std::string(printed.substr(at + own.size()));
+}
+
+template <typename T>
+std::string ours_float(const float_conv& conv, T v) {
+    std::vector<char> buf(conv.max_length() + 32);
+    char* end = format_float(buf.data(), conv, v);
+    return std::string(buf.data(), end);
+}
+
+template <typename T>
+void expect_floats_as_c_library(const std::string& text, const std::vector<T>& values, const std::string& point) {
+    float_conv conv;
+    ASSERT_TRUE(parse_float_conv(text, 0, point, conv)) << text;
+    for (T v : values) {
+        const std::string want = c_library_float(text, static_cast<double>(v), point);
+        const std::string got = ours_float(conv, v);
+        ASSERT_EQ(got, want) << "format " << text << ", " << sizeof(T) << "-byte value " << std::hexfloat << v
+                             << ", point \"" << point << "\"";
+        ASSERT_LE(got.size(), conv.max_length()) << text;
+    }
+}
+
+const char float_convs[] = {'e', 'E', 'f', 'g', 'G'};
+
+std::vector<std::string> float_precisions() {
+    std::vector<std::string> p = {"", "."};
+    for (int i = 0; i <= 20; ++i) p.push_back(std::string(".").append(std::to_string(i)));
+    return p;
+}
+
+// Every flag, width and precision on the special values and a sample of
+// each width.
+void expect_every_float_format_as_c_library(const std::string& point) {
+    const char* flag_sets[] = {"", "-", "+", " ", "#", "0", "-0", "+ ", "#0", "-#", "+0", " 0", "#+", "-+ #0"};
+    const char* widths[] = {"", "1", "14", "40"};
+    std::vector<double> doubles = special_values<double>();
+    std::vector<float> floats = special_values<float>();
+    for (double d : random_values<double>(16, 1)) doubles.push_back(d);
+    for (float f : random_values<float>(16, 2)) floats.push_back(f);
+    for (const char* flags : flag_sets)
+        for (const char* width : widths)
+            for (const std::string& precision : float_precisions())
+                for (char c : float_convs) {
+                    const std::string text = std::string("%") + flags + width + precision + c;
+                    expect_floats_as_c_library(text, doubles, point);
+                    expect_floats_as_c_library(text, floats, point);
+                }
+}
+
+// Every precision on a large random sample.
+void expect_random_floats_as_c_library(const std::string& point) {
+    const std::vector<double> doubles = random_values<double>(3000, 3);
+    const std::vector<float> floats = random_values<float>(3000, 4);
+    for (const std::string& precision : float_precisions())
+        for (char c : float_convs)
+            for (const char* flags : {"", "#"}) {
+                const std::string text = std::string("%") + flags + precision + c;
+                expect_floats_as_c_library(text, doubles, point);
+                expect_floats_as_c_library(text, floats, point);
+            }
+}
+
+}  // namespace
+
+TEST(FloatFormat, EveryFormatAsCLibrary) { expect_every_float_format_as_c_library("."); }
+
+TEST(FloatFormat, RandomValuesAsCLibrary) { expect_random_floats_as_c_library("."); }
+
+// A point of several bytes, as some locales have, stands where the C
+// library puts its own, and counts as one character of the width.
+TEST(FloatFormat, PointOfSeveralBytes) { expect_every_float_format_as_c_library("\xd9\xab"); }
+
+class FloatFormatCommaLocale : public CommaLocale {};
+
+TEST_F(FloatFormatCommaLocale, EveryFormatAsCLibrary) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    expect_every_float_format_as_c_library(",");
+}
+
+TEST_F(FloatFormatCommaLocale, RandomValuesAsCLibrary) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    expect_random_floats_as_c_library(",");
+}
+
+TEST(FloatFormat, ParseRefusesWhatItCannotFormat) {
+    struct {
+        const char* text;
+        size_t pos;
+        bool accepted;
+    } cases[] = {
+        {"%e", 0, true},
+        {"ab%-+ #014.3G", 2, true},  // the literal before the conversion is the caller's
+        {"%.e", 0, true},
+        {"%64.64f", 0, true},
+        {"%65f", 0, false},
+        {"%.65e", 0, false},
+        {"%99999999999999999999g", 0, false},
+        {"%le", 0, false},
+        {"%Le", 0, false},
+        {"%F", 0, false},
+        {"%a", 0, false},
+        {"%e ", 0, false},
+        {"%ee", 0, false},
+        {"%*e", 0, false},
+        {"%.*e", 0, false},
+        {"%5.3.2e", 0, false},
+        {"%", 0, false},
+        {"", 0, false},
+        {"x%e", 0, false},
+        {"%e", 1, false},
+        {"%e", 5, false},
+    };
+    for (const auto& c : cases) {
+        float_conv conv;
+        EXPECT_EQ(parse_float_conv(c.text, c.pos, ".", conv), c.accepted) << "\"" << c.text << "\" at " << c.pos;
+    }
+    float_conv conv;
+    EXPECT_FALSE(parse_float_conv(std::string_view("%e\0", 3), 0, ".", conv));
+}
+
+// The exactly rounded digits of a float against std::to_chars, which is
+// exact too (and checked against the C library above): runs of consecutive
+// values where ties, carries and the scales change, and random ones.
+TEST(FloatDigits, SameAsExactFormatter) {
+    std::vector<uint32_t> patterns;
+    for (float start : {1.0f, 0.5f, 99.5f, 9999999.0f, 8388608.0f, 16777216.0f, 1e-5f, 1e10f, 1e-30f, 1e38f})
+        for (uint32_t i = 0, bits = std::bit_cast<uint32_t>(start) - 2048; i < 4096; ++i) patterns.push_back(bits + i);
+    for (uint32_t i = 1; i < 4096; ++i) patterns.push_back(i);  // denormals
+    for (uint32_t i = 0; i < 4096; ++i) patterns.push_back(0x7f7fffff - i);  // up to the largest
+    std::mt19937 rng(5);
+    for (int i = 0; i < 40000; ++i) patterns.push_back(rng() & 0x7fffffff);
+    for (uint32_t bits : patterns) {
+        const float a = std::bit_cast<float>(bits);
+        if (!std::isfinite(a) || a == 0) continue;
+        for (int count = 1; count <= max_float_digits; ++count) {
+            float_decimal d;
+            if (!round_float(a, count, d)) {
+                ASSERT_LT(a, std::pow(10.0, count - 44)) << "only the smallest values are out of reach: "
+                                                          << std::hexfloat << a << ", " << count << " digits";
+                continue;
+            }
+            char want[64];
+            char* end = std::to_chars(want, want + sizeof want, a, std::chars_format::scientific, count - 1).ptr;
+            std::string digits(want, static_cast<size_t>(std::find(want, end, 'e') - want));
+            std::erase(digits, '.');
+            const int exponent = std::stoi(std::string(std::find(want, end, 'e') + 1, end));
+            ASSERT_EQ(std::to_string(d.significand), digits) << std::hexfloat << a << ", " << count << " digits";
+            ASSERT_EQ(d.exponent, exponent) << std::hexfloat << a << ", " << count << " digits";
+        }
+    }
+}

@@ -67,6 +67,50 @@ std::vector<T> random_values(size_t n, uint64_t seed) {
     return v;
 }
 
+// Values at the edges of the digit arithmetic, with their neighbours:
+// powers of ten (an exact product or a hair below one), values just below
+// and at the halves where rounding to 1, 2, 6, 16 or 17 digits carries into
+// a new digit and %g changes its form, exact ties (to even), the ends of the
+// range and values whose 17 digits are all needed. Signs are the flags'
+// business, tested on the special values.
+template <typename T>
+std::vector<T> hard_values() {
+    std::vector<T> v;
+    auto with_neighbours = [&v](T x) {
+        v.push_back(x);
+        v.push_back(std::nextafter(x, T(0)));
+        v.push_back(std::nextafter(x, std::numeric_limits<T>::infinity()));
+    };
+    // The exponents of everyday values, and those at both ends of the range.
+    const int top = std::numeric_limits<T>::max_exponent10;
+    std::vector<int> exponents;
+    for (int e = -8; e <= 24; ++e) exponents.push_back(e);
+    for (int e = -top - 8; e <= -top + 2; ++e) exponents.push_back(e);
+    for (int e = top - 3; e <= top; ++e) exponents.push_back(e);
+    for (int e : exponents) {
+        const std::string exponent = "e" + std::to_string(e);
+        for (const char* digits : {"1", "9.5", "9.95", "9.99995", "9.9999995", "9.999999999999995",
+                                   "9.9999999999999995", "5", "2.5", "1.25"}) {
+            const T x = sizeof(T) == 4 ? std::strtof((digits + exponent).c_str(), nullptr)
+                                       : static_cast<T>(std::strtod((digits + exponent).c_str(), nullptr));
+            if (x != 0 && std::isfinite(x)) with_neighbours(x);
+        }
+    }
+    // Exact ties at many digit counts: halves of integers, small binary fractions.
+    for (double x : {0.5, 1.5, 2.5, 0.125, 0.375, 0.0625, 0.03125, 125.0, 135.0, 12345.0, 1234.5, 2.675, 8.5,
+                     4503599627370496.5, 4503599627370497.5, 1000000000000000.5, 1000000000000001.5,
+                     9007199254740991.0, 9007199254740992.0, 72057594037927945.0, 1152921504606846976.0})
+        with_neighbours(static_cast<T>(x));
+    for (double x : {1e23, 1e22, 0.1 + 0.2, 1.0 / 3, 2.0 / 3, 5e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
+                     1.7976931348623157e308, 1e308, 8.98846567431158e307, 4.9406564584124654e-324, 9.88131291682493e-324,
+                     123456789012345678.0, 0.30000000000000004, 5.551115123125783e-17})
+        if (std::isfinite(static_cast<T>(x)) && static_cast<T>(x) != 0) with_neighbours(static_cast<T>(x));
+    with_neighbours(std::numeric_limits<T>::max());
+    with_neighbours(std::numeric_limits<T>::min());
+    v.push_back(std::numeric_limits<T>::denorm_min());
+    return v;
+}
+
 // The C library's output, its decimal point replaced by `point` when that
 // is not the locale's own.
 std::string c_library_float(const std::string& text, double v, const std::string& point) {
@@ -104,6 +148,7 @@ const char float_convs[] = {'e', 'E', 'f', 'g', 'G'};
 std::vector<std::string> float_precisions() {
     std::vector<std::string> p = {"", "."};
     for (int i = 0; i <= 20; ++i) p.push_back(std::string(".").append(std::to_string(i)));
+    for (const char* large : {".24", ".40", ".64"}) p.push_back(large);
     return p;
 }
 
@@ -159,6 +204,38 @@ TEST_F(FloatFormatCommaLocale, EveryFormatAsCLibrary) {
 TEST_F(FloatFormatCommaLocale, RandomValuesAsCLibrary) {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     expect_random_floats_as_c_library(",");
+}
+
+// Every precision and the flags that change the digits on the hard values.
+TEST(FloatFormat, HardValuesAsCLibrary) {
+    const std::vector<double> doubles = hard_values<double>();
+    const std::vector<float> floats = hard_values<float>();
+    for (const std::string& precision : float_precisions())
+        for (char c : float_convs)
+            for (const char* flags : {"", "#", "+", "-#030"}) {
+                const std::string text = std::string("%") + flags + precision + c;
+                expect_floats_as_c_library(text, doubles, ".");
+                expect_floats_as_c_library(text, floats, ".");
+            }
+}
+
+// A few million bit patterns through the conversions a layout most often
+// has, and some that take other paths through the digits.
+void expect_many_random_floats_as_c_library(const std::string& point, size_t n) {
+    const std::vector<double> doubles = random_values<double>(n, 6);
+    const std::vector<float> floats = random_values<float>(n, 7);
+    for (const char* text : {"%14.6e", "%24.17g", "%.0e", "%#.9G", "%.3f"}) expect_floats_as_c_library(text, doubles, point);
+    for (const char* text : {"%14.6e", "%.9g", "%#.0f"}) expect_floats_as_c_library(text, floats, point);
+}
+
+TEST(FloatFormat, MillionsOfRandomValuesAsCLibrary) { expect_many_random_floats_as_c_library(".", 600000); }
+
+TEST_F(FloatFormatCommaLocale, HardValuesAsCLibrary) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::vector<double> doubles = hard_values<double>();
+    for (const char* text : {"%.0e", "%#.0e", "%.16e", "%.17g", "%#.3g", "%#.0f", "%.2f", "%g"})
+        expect_floats_as_c_library(text, doubles, ",");
+    expect_many_random_floats_as_c_library(",", 20000);
 }
 
 TEST(FloatFormat, ParseRefusesWhatItCannotFormat) {
@@ -227,4 +304,44 @@ TEST(FloatDigits, SameAsExactFormatter) {
             ASSERT_EQ(d.exponent, exponent) << std::hexfloat << a << ", " << count << " digits";
         }
     }
+}
+
+// The digits of doubles against std::to_chars, exact too: wherever the
+// product decides, the same digits; and it decides for all but a few random
+// values (else every value would take the slow exact path unseen).
+TEST(FloatDigits, DoublesSameAsExactFormatter) {
+    std::vector<double> values = hard_values<double>();
+    const size_t hard = values.size();
+    for (double d : random_values<double>(100000, 8)) values.push_back(d);
+    size_t undecided = 0, tried = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double a = std::fabs(values[i]);
+        if (!std::isfinite(a) || a == 0) continue;
+        for (int count = 1; count <= max_float_digits; ++count) {
+            float_decimal d;
+            ++tried;
+            if (!round_double(a, count, d)) {
+                if (i >= hard) ++undecided;
+                continue;
+            }
+            char want[64];
+            char* end = std::to_chars(want, want + sizeof want, a, std::chars_format::scientific, count - 1).ptr;
+            std::string digits(want, static_cast<size_t>(std::find(want, end, 'e') - want));
+            std::erase(digits, '.');
+            const int exponent = std::stoi(std::string(std::find(want, end, 'e') + 1, end));
+            ASSERT_EQ(std::to_string(d.significand), digits) << std::hexfloat << a << ", " << count << " digits";
+            ASSERT_EQ(d.exponent, exponent) << std::hexfloat << a << ", " << count << " digits";
+        }
+        for (int precision : {0, 1, 6, 17}) {
+            uint64_t n = 0;
+            if (!round_fixed(a, precision, n)) continue;
+            char want[400];
+            char* end = std::to_chars(want, want + sizeof want, a, std::chars_format::fixed, precision).ptr;
+            std::string digits(want, end);
+            std::erase(digits, '.');
+            ASSERT_EQ(std::to_string(n), digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)))
+                << std::hexfloat << a << ", %." << precision << "f";
+        }
+    }
+    EXPECT_LT(undecided, tried / 10000) << "random values left to the exact path";
 }

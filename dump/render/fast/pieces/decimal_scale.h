@@ -1,31 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A binary value m * 2^e times a power of ten, 10^k: its integer part and
-// where the rest lies, from one product with the power cut to 128 bits. The
-// cut leaves the product a little below the exact one; where that could
-// change the answer (the rest at a hair from a half or from the next
-// integer) it says so, and the caller takes an exact path. Powers 10^0 to
-// 10^55 fit 128 bits whole, so their products are exact and always answer.
+// A binary value m * 2^e times a power of ten, 10^k, rounded to an integer,
+// from one product with the power cut to 128 bits. The cut leaves the
+// product a little below the exact one; where that could change the answer
+// (the rest at a hair from a half or from the next integer) it says so, and
+// the caller takes an exact path.
 #include <cstdint>
 
 #include "dump/render/fast/pieces/pow10_table.h"
 #include "dump/render/fast/pieces/uint128.h"
 
-enum class decimal_rest { zero, below_half, half, above_half };
+namespace detail {
+// The rounding of a product w2 w1 w0 over 2^(128 + r) whose rest lies at or
+// next to a half or the next integer; exact: the product has no error.
+bool round_near_half(uint64_t w2, uint64_t w1, uint64_t w0, int r, bool exact, uint64_t& rounded);
+}  // namespace detail
 
-struct scaled_decimal {
-    uint64_t whole = 0;
-    decimal_rest rest = decimal_rest::zero;
-
-    // Rounded to nearest, ties to even, as the C library rounds.
-    uint64_t rounded() const {
-        return whole + (rest == decimal_rest::above_half || (rest == decimal_rest::half && (whole & 1)));
-    }
-};
-
-// m: with its top bit set. False when the rest cannot be told, when the
-// integer part may reach 2^63 or when k is past the table.
-inline bool scale_decimal(uint64_t m, int e, int k, scaled_decimal& out) {
+// m * 2^e * 10^k rounded to an integer, to nearest, ties to even, as the C
+// library rounds; m with its top bit set. False when the rounding cannot be
+// told, when the result may reach 2^63 or when k is past the table.
+inline bool scale_round(uint64_t m, int e, int k, uint64_t& rounded) {
     if (k < pow10_min || k > pow10_max) return false;
     const pow10_entry& ten = pow10_table[k - pow10_min];
     // m * T in three words w2 w1 w0, its top bit at bit 190 or 191.
@@ -39,36 +33,22 @@ inline bool scale_decimal(uint64_t m, int e, int k, scaled_decimal& out) {
     const int r = -(e + ten.exponent) - 128;
     if (r < 1) return false;
     if (r > 64) {
-        out = {0, decimal_rest::below_half};  // the product, below 2^192, over 2^193 or more
+        rounded = 0;  // the product, below 2^192, over 2^193 or more: below a half
         return true;
     }
     const uint64_t mask = r == 64 ? ~uint64_t{0} : (uint64_t{1} << r) - 1;
     const uint64_t whole = r == 64 ? 0 : w2 >> r;
     // The rest is rest_hi w1 w0 out of 2^(r + 128); a half is half_hi 0 0.
+    // The exact product is above this one by less than m, less than one unit
+    // of w1, so the exact rest lies above rest_hi w1, below two units more:
+    // only a rest_hi next to half_hi or at its largest leaves a doubt.
     const uint64_t rest_hi = w2 & mask, half_hi = uint64_t{1} << (r - 1);
-    decimal_rest kind;
-    if (k >= 0 && k <= 55) {
-        // The product is exact.
-        if (rest_hi != half_hi) kind = rest_hi < half_hi ? (rest_hi | w1 | w0 ? decimal_rest::below_half : decimal_rest::zero)
-                                                        : decimal_rest::above_half;
-        else kind = w1 | w0 ? decimal_rest::above_half : decimal_rest::half;
-    } else if (rest_hi + 1 < half_hi) {
-        // The exact product is above this one by less than m, less than one
-        // unit of w1: the exact rest lies above rest_hi w1, below two units
-        // more. Not 0 then, unless the exact value is the next integer.
-        kind = decimal_rest::below_half;
-    } else if (rest_hi > half_hi && rest_hi < mask) {
-        kind = decimal_rest::above_half;
-    } else {
-        // At a few units of w1 from a half or the next integer.
-        const uint128 rest = uint128(rest_hi) << 64 | uint128(w1);
-        const uint128 half = uint128(half_hi) << 64;
-        const uint128 top = (uint128(mask) << 64) | uint128(~uint64_t{0});
-        if (rest >= top - 1) return false;
-        if (rest + 2 <= half) kind = decimal_rest::below_half;
-        else if (rest > half || (rest == half && w0 != 0)) kind = decimal_rest::above_half;
-        else return false;
+    const bool below = rest_hi + 1 < half_hi;
+    const bool above = (rest_hi > half_hi) & (rest_hi < mask);
+    if (below | above) {
+        rounded = whole + above;
+        return true;
     }
-    out = {whole, kind};
-    return true;
+    // Powers 10^0 to 10^55 fit 128 bits whole: their products are exact.
+    return detail::round_near_half(w2, w1, w0, r, k >= 0 && k <= 55, rounded);
 }

@@ -145,12 +145,11 @@ inline binary_double split(double a) {
 bool round_double(double a, int count, float_decimal& out) {
     const binary_double b = split(a);
     int exponent = b.decimal_exponent;
-    scaled_decimal d;
-    if (!scale_decimal(b.m, b.e, count - 1 - exponent, d)) return false;
+    uint64_t n;
+    if (!scale_round(b.m, b.e, count - 1 - exponent, n)) return false;
     const uint64_t low = static_cast<uint64_t>(powers.ten[count - 1]);
     const uint64_t high = static_cast<uint64_t>(powers.ten[count]);
-    if (d.whole < low || d.whole >= high) return false;  // not seen: the exponent is exact
-    uint64_t n = d.rounded();
+    if (n < low || n > high) return false;  // not seen: the exponent is exact
     out.carried = n == high;
     if (out.carried) {
         n = low;
@@ -164,8 +163,5 @@ bool round_double(double a, int count, float_decimal& out) {
 bool round_fixed(double a, int precision, uint64_t& out) {
     const binary_double b = split(a);
     if (b.decimal_exponent + 1 + precision > max_fixed_digits) return false;
-    scaled_decimal d;
-    if (!scale_decimal(b.m, b.e, precision, d)) return false;
-    out = d.rounded();
-    return true;
+    return scale_round(b.m, b.e, precision, out);
 }

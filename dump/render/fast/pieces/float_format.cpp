@@ -24,7 +24,7 @@ bool parse_float_conv(std::string_view text, size_t pos, std::string_view point,
     c.point = point;
     c.upper = c.conv == 'E' || c.conv == 'G';
     c.plain_point = point == ".";
-    c.positive_sign = c.plus ? '+' : c.space ? ' ' : '\0';
+    c.signs[0] = c.plus ? '+' : c.space ? ' ' : '\0';
     out = std::move(c);
     return true;
 }
@@ -228,10 +228,11 @@ char* format_any(char* out, const float_conv& c, T v) {
 
     const size_t len = static_cast<size_t>(end - digits);
     const char* dot = finite && !c.plain_point ? static_cast<const char*>(std::memchr(digits, '.', len)) : nullptr;
-    const char sign = negative ? '-' : c.positive_sign;
+    // Taken from a table, as the sign of random values would be mispredicted.
+    const char sign = c.signs[negative];
     // The C library counts the point as one character, whatever its bytes.
     const size_t shown = len + (sign != 0);
-    const size_t pad = static_cast<size_t>(c.width) > shown ? static_cast<size_t>(c.width) - shown : 0;
+    const size_t pad = std::max(static_cast<size_t>(c.width), shown) - shown;
     // The 0 flag fills after the sign, and never around inf or nan.
     const bool zero_fill = c.zero && !c.minus && finite;
 

@@ -17,7 +17,7 @@ struct float_conv {
     // Derived from the above by parse_float_conv.
     bool upper = false;       // E, G: the exponent's letter and INF, NAN in capitals
     bool plain_point = true;  // the point is "."
-    char positive_sign = 0;   // '+', ' ' or none
+    char signs[2] = {0, '-'};  // of a positive value ('+', ' ' or none) and of a negative one
 
     // Upper bound of the bytes format_float produces for a value of either
     // width (a double's %f has up to 309 integer digits).

@@ -30,7 +30,7 @@ inline bool scale_round(uint64_t m, int e, int k, uint64_t& rounded) {
     const uint64_t w2 = static_cast<uint64_t>(high >> 64) + static_cast<uint64_t>(middle >> 64);
     // The value is the product over 2^(128 + r): for r in 1..63 its integer
     // part is the top of w2, for r = 64 it is 0.
-    const int r = -(e + ten.exponent) - 128;
+    const int r = -(e + pow10_exponent(k)) - 128;
     if (r < 1) return false;
     if (r > 64) {
         rounded = 0;  // the product, below 2^192, over 2^193 or more: below a half
@@ -42,11 +42,13 @@ inline bool scale_round(uint64_t m, int e, int k, uint64_t& rounded) {
     // The exact product is above this one by less than m, less than one unit
     // of w1, so the exact rest lies above rest_hi w1, below two units more:
     // only a rest_hi next to half_hi or at its largest leaves a doubt.
+    // Tested so that the one branch is on the doubt, which is rare; the
+    // side of the half is taken without one (it is a coin toss for random
+    // values).
     const uint64_t rest_hi = w2 & mask, half_hi = uint64_t{1} << (r - 1);
-    const bool below = rest_hi + 1 < half_hi;
-    const bool above = (rest_hi > half_hi) & (rest_hi < mask);
-    if (below | above) {
-        rounded = whole + above;
+    const bool doubt = (rest_hi - (half_hi - 1) <= 1) | (rest_hi == mask);
+    if (!doubt) {
+        rounded = whole + (rest_hi > half_hi);
         return true;
     }
     // Powers 10^0 to 10^55 fit 128 bits whole: their products are exact.

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "dump/render/fast/pieces/decimal_scale.h"
 #include "dump/render/fast/pieces/uint128.h"
 
 namespace {
@@ -114,54 +113,3 @@ bool round_float(float a, int count, float_decimal& out) {
     return true;
 }
 
-namespace {
-
-// A double as m * 2^e, m with its top bit set, and floor(log10 a); a not 0.
-struct binary_double {
-    uint64_t m;
-    int e;
-    int decimal_exponent;
-};
-
-inline binary_double split(double a) {
-    uint64_t bits;
-    std::memcpy(&bits, &a, sizeof bits);
-    const uint64_t biased = bits >> 52;
-    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-    binary_double b;
-    const uint64_t m = biased ? fraction | uint64_t{1} << 52 : fraction;
-    const int lead = __builtin_clzll(m);
-    b.m = m << lead;
-    b.e = (biased ? static_cast<int>(biased) - 1075 : -1074) - lead;
-    // 2^e2 <= a < 2^(e2 + 1): floor(log10 2^e2), which e2 * log10 2 to 18
-    // bits gives, or one more when a reaches the next power of ten.
-    const int e2 = b.e + 63;
-    b.decimal_exponent = ((e2 * 78913) >> 18) + (b.m >= next_power_of_ten[e2 - binary_exponent_min]);
-    return b;
-}
-
-}  // namespace
-
-bool round_double(double a, int count, float_decimal& out) {
-    const binary_double b = split(a);
-    int exponent = b.decimal_exponent;
-    uint64_t n;
-    if (!scale_round(b.m, b.e, count - 1 - exponent, n)) return false;
-    const uint64_t low = static_cast<uint64_t>(powers.ten[count - 1]);
-    const uint64_t high = static_cast<uint64_t>(powers.ten[count]);
-    if (n < low || n > high) return false;  // not seen: the exponent is exact
-    out.carried = n == high;
-    if (out.carried) {
-        n = low;
-        ++exponent;
-    }
-    out.significand = n;
-    out.exponent = exponent;
-    return true;
-}
-
-bool round_fixed(double a, int precision, uint64_t& out) {
-    const binary_double b = split(a);
-    if (b.decimal_exponent + 1 + precision > max_fixed_digits) return false;
-    return scale_round(b.m, b.e, precision, out);
-}

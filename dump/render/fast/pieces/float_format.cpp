@@ -7,8 +7,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "dump/render/fast/pieces/conv_fields.h"
 #include "dump/render/fast/digits.h"
+#include "dump/render/fast/pieces/conv_fields.h"
+#include "dump/render/fast/pieces/digit_run.h"
 #include "dump/render/fast/pieces/float_digits.h"
 
 bool parse_float_conv(std::string_view text, size_t pos, std::string_view point, float_conv& out) {
@@ -24,6 +25,11 @@ bool parse_float_conv(std::string_view text, size_t pos, std::string_view point,
     c.point = point;
     c.upper = c.conv == 'E' || c.conv == 'G';
     c.plain_point = point == ".";
+    c.digits_path = point.size() <= sizeof c.point_bytes;
+    if (c.digits_path) {
+        std::memcpy(c.point_bytes, point.data(), point.size());
+        c.point_len = static_cast<int>(point.size());
+    }
     c.signs[0] = c.plus ? '+' : c.space ? ' ' : '\0';
     out = std::move(c);
     return true;
@@ -89,93 +95,112 @@ char* sharp_general(char* digits, char* limit, T a, int precision) {
     return fraction == 0 ? insert_point(digits, end) : end;
 }
 
-// Up to 24 bytes from a text with that many readable, n of them kept.
-inline char* copy_digits(char* out, const char* text, int n) {
-    std::memcpy(out, text, 24);
-    return out + n;
+// ---- from exactly rounded digits, written in place --------------------------
+
+// The blanks or zeros and the sign before a body of `chars` characters,
+// as the flags place them; returns where the body goes and leaves the
+// blanks after it in `after`.
+inline char* open_field(char* p, const float_conv& c, char sign, size_t chars, size_t& after) {
+    const size_t shown = chars + (sign != 0);
+    const size_t pad = std::max(static_cast<size_t>(c.width), shown) - shown;
+    after = c.minus ? pad : 0;
+    if (!c.minus && !c.zero) p = fill(p, blanks32, ' ', pad);
+    *p = sign;
+    p += sign != 0;
+    if (c.zero && !c.minus) p = fill(p, zeros32, '0', pad);
+    return p;
 }
 
-// "d.ddde+XX" of n digits; the point also after a single digit when asked.
-char* exponent_form(char* out, const char* text, int n, int exponent, bool point, bool upper) {
-    *out++ = text[0];
-    if (n > 1 || point) *out++ = '.';
-    out = copy_digits(out, text + 1, n - 1);
-    *out++ = upper ? 'E' : 'e';
-    *out++ = exponent < 0 ? '-' : '+';
+// "e+XX": two exponent digits, three from 100 on.
+inline char* exponent_suffix(char* p, int exponent, bool upper) {
+    p[0] = upper ? 'E' : 'e';
+    p[1] = exponent < 0 ? '-' : '+';
     const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);  // 324 at most
-    // Two digits, three from 100 on: the four-digit text less its first one or two.
     const bool three = magnitude >= 100;
-    store_digits(out, uint64_t{digit_table().decimal[magnitude]} >> (three ? 8 : 16));
-    return out + 2 + three;
+    // The four-digit text less its first one or two.
+    store_digits(p + 2, uint64_t{digit_table().decimal[magnitude]} >> (three ? 8 : 16));
+    return p + 4 + three;
 }
 
-// The digits of n, at least `count` of them with zeros in front (count up
-// to 24); returns where they start in `all`. They end at its middle, and 24
-// bytes may be read from where they start.
-inline const char* digits_of(char (&all)[48], uint64_t n, int count) {
-    const digit_tables& t = digit_table();
-    store_digits(all + 16, eight_digits<10, false>(n % 100000000, t));
-    if (count > 8 || n >= 100000000) {
-        store_digits(all + 8, eight_digits<10, false>(n / 100000000 % 100000000, t));
-        if (count > 16 || n >= 10000000000000000) store_digits(all, eight_digits<10, false>(n / 10000000000000000, t));
-    }
-    return all + 24 - count;
+inline size_t exponent_chars(int exponent) { return exponent <= -100 || exponent >= 100 ? 5 : 4; }
+
+// "d.ddde+XX" of the run's first `shown` digits; the point also after a
+// single digit with '#'.
+[[gnu::always_inline]] inline char* exponent_style(char* out, const float_conv& c, char sign, const digit_run& r, int shown, int exponent) {
+    const bool point = shown > 1 || c.hash;
+    size_t after;
+    char* p = open_field(out, c, sign, static_cast<size_t>(shown) + point + exponent_chars(exponent), after);
+    // Digits past `shown` are written too, and then written over.
+    char* const digits = p;
+    write_run_point_after_first(p, r, point, c.point_bytes, static_cast<size_t>(c.point_len));
+    p = exponent_suffix(digits + shown + (point ? c.point_len : 0), exponent, c.upper);
+    return fill(p, blanks32, ' ', after);
 }
 
-// %e and %g of a positive finite value from its exactly rounded digits, as
-// std::to_chars writes them, '#' applied.
-char* exponent_or_general(char* out, const float_decimal& d, int count, const float_conv& c) {
-    char all[48];
-    const char* text = digits_of(all, d.significand, count);
+// %g of a value rounded to `count` digits: the %f form with count - 1 - X
+// fraction digits when -4 <= X < count for its exponent X, else the %e form;
+// without '#' trailing zeros and a trailing point go.
+[[gnu::always_inline]] inline char* general_style(char* out, const float_conv& c, char sign, const float_decimal& d, int count) {
+    const digit_run r = digits_of(d.significand, count);
     const int x = d.exponent;
-    if (c.conv == 'e' || c.conv == 'E') return exponent_form(out, text, count, x, c.hash, c.upper);
-    // Significant digits shown: without '#' trailing zeros go.
-    int shown = count;
-    if (!c.hash)
-        while (shown > 1 && text[shown - 1] == '0') --shown;
-    if (x >= -4 && x < count) {
-        char* p = out;
-        if (x >= 0) {
-            p = copy_digits(p, text, x + 1);
-            const int fraction = shown - (x + 1);
-            if (fraction > 0 || c.hash) *p++ = '.';
-            if (fraction > 0) p = copy_digits(p, text + x + 1, fraction);
-        } else {
-            std::memcpy(p, "0.000000", 8);
-            p = copy_digits(p + 1 - x, text, shown);
-        }
-        return p;
+    int shown = c.hash ? count : count - trailing_zeros(r);
+    if (x < -4 || x >= count) {
+        // The C library's carry of %#g (see sharp_general).
+        if (c.hash && d.carried && x == count) shown = 1;
+        return exponent_style(out, c, sign, r, shown, x);
     }
-    // The C library's carry of %#g (see sharp_general).
-    if (c.hash && d.carried && x == count) shown = 1;
-    return exponent_form(out, text, shown, x, c.hash, c.upper);
-}
-
-// %f from n = the value times 10^precision, rounded.
-char* fixed_form(char* out, uint64_t n, int precision, bool hash) {
-    char all[48];
-    const int count = decimal_digit_count(n);
-    const char* text = digits_of(all, n, count);
-    char* p = out;
-    if (count > precision) {
-        p = copy_digits(p, text, count - precision);
-        text += count - precision;
+    size_t after;
+    char* p;
+    if (x >= 0) {
+        const int whole = x + 1;
+        const bool point = shown > whole || c.hash;
+        const int digits = std::max(shown, whole);
+        p = open_field(out, c, sign, static_cast<size_t>(digits) + point, after);
+        p = write_run(p, r, digits, point ? whole : digits + 1, c.point_bytes, static_cast<size_t>(c.point_len));
     } else {
+        // "0." and up to three zeros before the digits.
+        p = open_field(out, c, sign, static_cast<size_t>(1 - x + shown), after);
         *p++ = '0';
+        std::memcpy(p, c.point_bytes, 8);
+        p += c.point_len;
+        std::memcpy(p, zeros32, 4);
+        p = write_run(p - x - 1, r, shown, shown + 1, c.point_bytes, 0);
     }
-    if (precision > 0 || hash) *p++ = '.';
-    if (count < precision) p = fill(p, zeros32, '0', static_cast<size_t>(precision - count));
-    return copy_digits(p, text, count < precision ? count : precision);
+    return fill(p, blanks32, ' ', after);
 }
 
-// The conversion of a positive finite value from its digits rounded in
-// integer arithmetic; nullptr where those cannot decide the rounding.
+// %f from n, the value times 10^precision rounded.
+[[gnu::always_inline]] inline char* fixed_style(char* out, const float_conv& c, char sign, uint64_t n) {
+    const int precision = c.precision;
+    const int count = decimal_digit_count(n);
+    const digit_run r = digits_of(n, count);
+    const bool point = precision > 0 || c.hash;
+    size_t after;
+    char* p;
+    if (count > precision) {
+        p = open_field(out, c, sign, static_cast<size_t>(count) + point, after);
+        p = write_run(p, r, count, point ? count - precision : count + 1, c.point_bytes,
+                      static_cast<size_t>(c.point_len));
+    } else {
+        // Below 1: "0.", zeros, the digits.
+        p = open_field(out, c, sign, 2 + static_cast<size_t>(precision), after);
+        *p++ = '0';
+        std::memcpy(p, c.point_bytes, 8);
+        p += c.point_len;
+        p = fill(p, zeros32, '0', static_cast<size_t>(precision - count));
+        p = write_run(p, r, count, count + 1, c.point_bytes, 0);
+    }
+    return fill(p, blanks32, ' ', after);
+}
+
+// The conversion of a finite value from its digits rounded in integer
+// arithmetic; nullptr where those cannot decide the rounding.
 template <typename T>
-char* exact_digits(char* out, T a, const float_conv& c) {
+[[gnu::always_inline]] inline char* from_digits(char* out, const float_conv& c, char sign, T a) {
     if (c.conv == 'f') {
         uint64_t n = 0;
         if (a != 0 && !round_fixed(a, c.precision, n)) return nullptr;
-        return fixed_form(out, n, c.precision, c.hash);
+        return fixed_style(out, c, sign, n);
     }
     const bool general = c.conv == 'g' || c.conv == 'G';
     const int count = general ? std::max(c.precision, 1) : c.precision + 1;
@@ -187,13 +212,12 @@ char* exact_digits(char* out, T a, const float_conv& c) {
         else decided = round_double(a, count, d);
         if (!decided) return nullptr;
     }
-    return exponent_or_general(out, d, count, c);
+    if (general) return general_style(out, c, sign, d, count);
+    return exponent_style(out, c, sign, digits_of(d.significand, count), count, d.exponent);
 }
 
 template <typename T>
-char* format_any(char* out, const float_conv& c, T v) {
-    const bool negative = std::signbit(v);
-    const T a = std::fabs(v);
+char* slow_format(char* out, const float_conv& c, T a, bool negative) {
     const bool finite = std::isfinite(a);
     char digits[digits_room];
     char* const limit = digits + sizeof digits;
@@ -201,10 +225,7 @@ char* format_any(char* out, const float_conv& c, T v) {
     if (!finite) {
         std::memcpy(digits, std::isinf(a) ? "inf" : "nan", 3);
         end = digits + 3;
-    }
-    else end = exact_digits(digits, a, c);
-    const bool fallback = !end;
-    if (fallback) {
+    } else {
         switch (c.conv) {
         case 'e':
         case 'E':
@@ -222,13 +243,12 @@ char* format_any(char* out, const float_conv& c, T v) {
         }
     }
     // The only letters are the exponent's and those of inf and nan.
-    if (c.upper && (fallback || !finite))
+    if (c.upper)
         for (char* q = digits; q < end; ++q)
             if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
 
     const size_t len = static_cast<size_t>(end - digits);
     const char* dot = finite && !c.plain_point ? static_cast<const char*>(std::memchr(digits, '.', len)) : nullptr;
-    // Taken from a table, as the sign of random values would be mispredicted.
     const char sign = c.signs[negative];
     // The C library counts the point as one character, whatever its bytes.
     const size_t shown = len + (sign != 0);
@@ -256,6 +276,17 @@ char* format_any(char* out, const float_conv& c, T v) {
     }
     if (c.minus) p = fill(p, blanks32, ' ', pad);
     return p;
+}
+
+template <typename T>
+char* format_any(char* out, const float_conv& c, T v) {
+    const bool negative = std::signbit(v);
+    const T a = std::fabs(v);
+    // Taken from a table, as the sign of random values would be mispredicted.
+    const char sign = c.signs[negative];
+    if (std::isfinite(a) && c.digits_path)
+        if (char* end = from_digits(out, c, sign, a)) return end;
+    return slow_format(out, c, a, negative);
 }
 
 }  // namespace

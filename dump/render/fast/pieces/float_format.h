@@ -18,6 +18,11 @@ struct float_conv {
     bool upper = false;       // E, G: the exponent's letter and INF, NAN in capitals
     bool plain_point = true;  // the point is "."
     char signs[2] = {0, '-'};  // of a positive value ('+', ' ' or none) and of a negative one
+    // The point once more, for writing it in one move; a longer one leaves
+    // every value to the exact formatter.
+    bool digits_path = true;
+    char point_bytes[8] = {'.'};
+    int point_len = 1;
 
     // Upper bound of the bytes format_float produces for a value of either
     // width (a double's %f has up to 309 integer digits).

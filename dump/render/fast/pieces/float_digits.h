@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The leading decimal digits of a single-precision value, rounded exactly as
-// the C library rounds (to nearest, ties to even), in integer arithmetic: a
-// float is m * 2^q with m below 2^24, so its scaled value and the remainder
-// fit 128 bits for all but the smallest values.
+// The leading decimal digits of a double (or a float widened to one),
+// rounded exactly as the C library rounds (to nearest, ties to even), from
+// one product with a cached power of ten; where that cannot decide the
+// rounding the callers take the exact formatter.
 #include <cstdint>
 #include <cstring>
 
@@ -17,10 +17,6 @@ struct float_decimal {
 
 // Up to 17 digits, %.17g, which shows every double exactly enough to read it back.
 constexpr int max_float_digits = 17;
-
-// a: positive and finite; count: 1 to max_float_digits. Fails (false) for
-// values too small to scale in 128 bits, left to the general formatter.
-bool round_float(float a, int count, float_decimal& out);
 
 namespace detail {
 
@@ -62,9 +58,9 @@ inline binary_double split(double a) {
 
 }  // namespace detail
 
-// The same for a double (or a float widened to one), from one product with
-// a cached power of ten. Fails (false) where that cannot decide the
-// rounding: values at or a hair from a tie or a power of ten, mostly.
+// a: positive and finite; count: 1 to max_float_digits. Fails (false) where
+// the product cannot decide the rounding: values at or a hair from a tie
+// or a power of ten, mostly.
 inline bool round_double(double a, int count, float_decimal& out) {
     const detail::binary_double b = detail::split(a);
     int exponent = b.decimal_exponent;

@@ -207,10 +207,7 @@ template <typename T>
     if (count > max_float_digits) return nullptr;
     float_decimal d;
     if (a != 0) {
-        bool decided;
-        if constexpr (std::is_same_v<T, float>) decided = round_float(a, count, d);
-        else decided = round_double(a, count, d);
-        if (!decided) return nullptr;
+        if (!round_double(a, count, d)) return nullptr;
     }
     if (general) return general_style(out, c, sign, d, count);
     return exponent_style(out, c, sign, digits_of(d.significand, count), count, d.exponent);

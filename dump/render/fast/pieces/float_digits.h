@@ -44,14 +44,12 @@ inline binary_double split(double a) {
     b.m = m << lead;
     b.e = (biased ? static_cast<int>(biased) - 1075 : -1074) - lead;
     // 2^e2 <= a < 2^(e2 + 1): floor(log10 2^e2), which e2 * log10 2 to 18
-    // bits gives, or one more when a reaches the next power of ten. That
-    // one is above a unless it has the same binary exponent and a
-    // significand not above a's; equal only when it is exact (10^0 up).
+    // bits gives, or one more when a reaches the next power of ten. The
+    // table is indexed by e2, not by that exponent: its load then need not
+    // wait for the multiplication.
     const int e2 = b.e + 63;
     const int x = (e2 * 78913) >> 18;
-    const pow10_entry& next = pow10_table[x + 1 - pow10_min];
-    const bool reached = (pow10_exponent(x + 1) + 127 == e2) &
-                         ((b.m > next.hi) | ((b.m == next.hi) & (next.lo == 0) & (x + 1 >= 0)));
+    const bool reached = b.m >= next_power_of_ten[e2 - binary_exponent_min];
     b.decimal_exponent = x + reached;
     return b;
 }

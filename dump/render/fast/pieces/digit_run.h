@@ -21,10 +21,11 @@ inline digit_run digits_of(uint64_t n, int count) {
     const digit_tables& t = digit_table();
     digit_run r;
     if (count > 16) {
+        // Each word from n itself, not from the rest of the one before: the
+        // three are made side by side.
         r.w0 = eight_digits<10, false>(n / 10000000000000000, t) >> (8 * (24 - count));
         r.l0 = count - 16;
-        n %= 10000000000000000;
-        r.w1 = eight_digits<10, false>(n / 100000000, t);
+        r.w1 = eight_digits<10, false>(n / 100000000 % 100000000, t);
         r.w2 = eight_digits<10, false>(n % 100000000, t);
         r.l1 = r.l2 = 8;
     } else if (count > 8) {

@@ -205,14 +205,16 @@ template <typename T>
     const bool general = c.conv == 'g' || c.conv == 'G';
     const int count = general ? std::max(c.precision, 1) : c.precision + 1;
     if (count > max_float_digits) return nullptr;
-    float_decimal d;
-    if (a != 0) {
-        if (!round_double(a, count, d)) return nullptr;
-    }
+    float_decimal d;  // 0 has the digits 0 and the exponent 0
+    if (a != 0 && !round_double(a, count, d)) return nullptr;
     if (general) return general_style(out, c, sign, d, count);
     return exponent_style(out, c, sign, digits_of(d.significand, count), count, d.exponent);
 }
 
+// ---- through the exact formatter ---------------------------------------------
+
+// Infinities, NaNs, and what the digits above leave: many digits, or a
+// rounding the product cannot decide. a: the value without its sign.
 template <typename T>
 char* slow_format(char* out, const float_conv& c, T a, bool negative) {
     const bool finite = std::isfinite(a);

@@ -11,8 +11,9 @@
 #include "dump/render/fast/pieces/uint128.h"
 
 namespace detail {
-// The rounding of a product w2 w1 w0 over 2^(128 + r) whose rest lies at or
-// next to a half or the next integer; exact: the product has no error.
+// The rounding of a product w2 w1 w0 over 2^(128 + r), r in 1..64, whose
+// rest lies at or next to a half or the next integer (or anywhere: it is
+// only slower); exact: the product has no error.
 bool round_near_half(uint64_t w2, uint64_t w1, uint64_t w0, int r, bool exact, uint64_t& rounded);
 }  // namespace detail
 
@@ -28,16 +29,19 @@ inline bool scale_round(uint64_t m, int e, int k, uint64_t& rounded) {
     const uint128 middle = uint128(static_cast<uint64_t>(high)) + (low >> 64);
     const uint64_t w1 = static_cast<uint64_t>(middle);
     const uint64_t w2 = static_cast<uint64_t>(high >> 64) + static_cast<uint64_t>(middle >> 64);
-    // The value is the product over 2^(128 + r): for r in 1..63 its integer
-    // part is the top of w2, for r = 64 it is 0.
+    // The value is the product over 2^(128 + r). For r in 1..63 its integer
+    // part is the top of w2; for r = 64 it is 0, and from 65 on the value
+    // (the product is below 2^192) is below a half. Values that small are
+    // rare, and kept off the common path.
     const int r = -(e + pow10_exponent(k)) - 128;
-    if (r < 1) return false;
-    if (r > 64) {
-        rounded = 0;  // the product, below 2^192, over 2^193 or more: below a half
-        return true;
+    const bool exact = k >= 0 && k <= 55;  // powers 10^0 to 10^55 fit 128 bits whole
+    if (r < 1 || r > 63) {
+        if (r < 1) return false;
+        rounded = 0;
+        return r > 64 || detail::round_near_half(w2, w1, w0, r, exact, rounded);
     }
-    const uint64_t mask = r == 64 ? ~uint64_t{0} : (uint64_t{1} << r) - 1;
-    const uint64_t whole = r == 64 ? 0 : w2 >> r;
+    const uint64_t mask = (uint64_t{1} << r) - 1;
+    const uint64_t whole = w2 >> r;
     // The rest is rest_hi w1 w0 out of 2^(r + 128); a half is half_hi 0 0.
     // The exact product is above this one by less than m, less than one unit
     // of w1, so the exact rest lies above rest_hi w1, below two units more:
@@ -51,6 +55,5 @@ inline bool scale_round(uint64_t m, int e, int k, uint64_t& rounded) {
         rounded = whole + (rest_hi > half_hi);
         return true;
     }
-    // Powers 10^0 to 10^55 fit 128 bits whole: their products are exact.
-    return detail::round_near_half(w2, w1, w0, r, k >= 0 && k <= 55, rounded);
+    return detail::round_near_half(w2, w1, w0, r, exact, rounded);
 }

@@ -69,6 +69,7 @@ const workload workloads[] = {
     {"decimal_bytes", std::nullopt, "\"%_ad \" 16/1 \"%4u\" \"\\n\""},
     {"floats", std::nullopt, "2/8 \"%14.6e \" \"\\n\""},
     {"floats_exact", std::nullopt, "2/8 \"%24.17g \" \"\\n\""},
+    {"floats_fixed", std::nullopt, "2/8 \"%f \" \"\\n\""},
     {"single_floats", std::nullopt, "4/4 \"%14.6e \" \"\\n\""},
     {"strings", std::nullopt, "\"%.16s\" \"\\n\""},
     // Colors: value rules, one to eight of them, each row against the

@@ -36,27 +36,16 @@ public:
         if (s >= 64) return {0, a.hi_ >> (s - 64)};
         return {a.hi_ >> s, a.lo_ >> s | a.hi_ << (64 - s)};
     }
-    friend constexpr uint128 operator&(uint128 a, uint128 b) { return {a.hi_ & b.hi_, a.lo_ & b.lo_}; }
     friend constexpr bool operator==(uint128 a, uint128 b) { return a.hi_ == b.hi_ && a.lo_ == b.lo_; }
     friend constexpr bool operator<(uint128 a, uint128 b) { return a.hi_ != b.hi_ ? a.hi_ < b.hi_ : a.lo_ < b.lo_; }
     friend constexpr bool operator>=(uint128 a, uint128 b) { return !(a < b); }
-    // Long division, one bit at a time; d is not 0.
-    friend constexpr uint128 operator/(uint128 n, uint128 d) {
-        uint128 q, r;
-        for (int i = 127; i >= 0; --i) {
-            r = r << 1 | ((n >> i).lo_ & 1);
-            if (r >= d) {
-                r = r - d;
-                q = q | (uint128(1) << i);
-            }
-        }
-        return q;
-    }
+    friend constexpr bool operator>(uint128 a, uint128 b) { return b < a; }
+    friend constexpr bool operator<=(uint128 a, uint128 b) { return !(b < a); }
+
+    friend constexpr uint128 operator|(uint128 a, uint128 b) { return {a.hi_ | b.hi_, a.lo_ | b.lo_}; }
 
 private:
     constexpr uint128(uint64_t hi, uint64_t lo) : hi_(hi), lo_(lo) {}
-    friend constexpr uint128 operator|(uint128 a, uint128 b) { return {a.hi_ | b.hi_, a.lo_ | b.lo_}; }
-    friend constexpr uint128 operator|(uint128 a, uint64_t b) { return {a.hi_, a.lo_ | b}; }
     static constexpr uint128 wide_product(uint64_t a, uint64_t b) {
         const uint64_t a0 = a & 0xffffffff, a1 = a >> 32, b0 = b & 0xffffffff, b1 = b >> 32;
         const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;

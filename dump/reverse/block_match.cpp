@@ -107,7 +107,9 @@ bool block_matcher::read_number(const element& e, const field_info& f, const cha
                                 uint64_t& value, mismatch& why) {
     const bool loose = e.lflex || layout_.hex_only;
     size_t lead = 0;
-    while (blank(at(q, text))) ++q, ++lead;
+    // Blanks that the field itself may print before its value.
+    if (f.first[' '] || f.first['\t'])
+        while (blank(at(q, text))) ++q, ++lead;
     const char* core = q;
     const size_t cap = f.fixed() ? (lead < f.max_len ? f.max_len - lead : 0) : f.max_len;
     for (int c; static_cast<size_t>(q - core) < cap && (c = at(q, text)) >= 0 && e.accept[c] && !blank(c);) ++q;
@@ -168,16 +170,35 @@ bool block_matcher::skip_lossy(const element& e, const field_info& f, const char
     const int64_t from = std::min(e.offset, bs), to = std::min(e.offset + f.byte_count, bs);
     bool known = out != nullptr;
     for (int64_t b = from; known && b < to; ++b) known = out->known[static_cast<size_t>(b)] != 0;
-    size_t n = 0;
     const char* start = q;
+    if (f.fixed()) {
+        // The same columns whatever the value: the text is not looked at,
+        // so that a column of characters need not follow an edit. Blanks
+        // before it may have gone to a run of blanks before it.
+        size_t n = f.max_len;
+        if (e.lflex && f.first[' ']) {
+            while (blank(at(q, text))) ++q;
+            const char* core = q;
+            for (int c; static_cast<size_t>(q - core) < f.max_len && (c = at(q, text)) >= 0 && !space(c);) ++q;
+            return true;
+        }
+        for (size_t k = 0; k < n; ++k, ++q)
+            if (at(q, text) < 0) {
+                why.at = q;
+                why.expected = with_name(_("the text of %s"), f.name);
+                return false;
+            }
+        return true;
+    }
+    std::string printed;
     if (known && to > from) {
         const unsigned char* bytes = out->bytes.data() + from;
+        char buf[640];
+        int len = -1;
         if (!f.texts.empty()) {
-            n = f.texts[bytes[0]].size();
+            printed = f.texts[bytes[0]];
         } else if (f.kind == PRINT_FLOAT && to - from == f.byte_count) {
             const uint64_t bits = load_unit(bytes, f.byte_count, false, order_);
-            char buf[512];
-            int len;
             if (f.byte_count == 4) {
                 float v;
                 const uint32_t b32 = static_cast<uint32_t>(bits);
@@ -188,24 +209,33 @@ bool block_matcher::skip_lossy(const element& e, const field_info& f, const char
                 std::memcpy(&v, &bits, 8);
                 len = std::snprintf(buf, sizeof buf, f.conv.c_str(), v);
             }
-            n = len < 0 ? 0 : static_cast<size_t>(len);
         } else if (f.kind == PRINT_STRING) {
             std::string s(reinterpret_cast<const char*>(bytes), static_cast<size_t>(bs - from));
             s.resize(std::min(s.size(), static_cast<size_t>(f.byte_count)));
             s.resize(std::strlen(s.c_str()));
-            const int len = std::snprintf(nullptr, 0, f.conv.c_str(), s.c_str());
-            n = len < 0 ? 0 : static_cast<size_t>(len);
+            const int need = std::snprintf(nullptr, 0, f.conv.c_str(), s.c_str());
+            if (need >= 0) {
+                printed.resize(static_cast<size_t>(need) + 1);
+                std::snprintf(printed.data(), printed.size(), f.conv.c_str(), s.c_str());
+                printed.pop_back();
+            }
         } else {
             known = false;
         }
+        if (len >= 0) printed.assign(buf, std::min(static_cast<size_t>(len), sizeof buf - 1));
     }
-    if (!known || to <= from) {
-        if (f.fixed()) {
-            n = f.max_len;
-        } else {
-            for (int c; static_cast<size_t>(q - start) < f.max_len && (c = at(q, text)) >= 0 && e.accept[c];) ++q;
-            return true;
-        }
+    size_t n = 0;
+    if (known && to > from) {
+        // Blanks before the text may have been taken by a run of blanks
+        // before it: what is left is the text after its own blanks.
+        size_t lead = 0;
+        while (lead < printed.size() && printed[lead] == ' ') ++lead;
+        if (lead > 0)
+            while (blank(at(q, text))) ++q;
+        n = printed.size() - lead;
+    } else {
+        for (int c; static_cast<size_t>(q - start) < f.max_len && (c = at(q, text)) >= 0 && e.accept[c];) ++q;
+        return true;
     }
     for (size_t k = 0; k < n; ++k) {
         if (at(q, text) < 0) {
@@ -223,7 +253,8 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
     const bool hex = layout_.hex_only;
     bool prev_missing = false;
     bool have_address = false;
-    int64_t reached = 0;
+    int64_t reached = 0;   // in the format string being read
+    int64_t furthest = 0;  // in any
     int32_t spec = -2;
     auto next_missing = [&](size_t i) {
         for (size_t j = i + 1; j < seq.size(); ++j)
@@ -233,7 +264,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
     auto fail = [&](const char* where, std::string expected) {
         why.at = where;
         why.expected = std::move(expected);
-        why.reach = reached;
+        why.reach = std::max(reached, furthest);
         return false;
     };
     for (size_t i = 0; i < seq.size(); ++i) {
@@ -269,8 +300,14 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                     }
                 break;
             }
+            // Before a field that may print nothing, a greedy run would
+            // take the blanks that stand after it.
+            size_t most = std::numeric_limits<size_t>::max();
+            if (i + 1 < seq.size() && seq[i + 1].type == element::value &&
+                fields_.at(seq[i + 1].field).min_len == 0 && !relaxed)
+                most = e.len;
             size_t n = 0;
-            while (hex ? space(at(q, text)) : blank(at(q, text))) ++q, ++n;
+            while (n < most && (hex ? space(at(q, text)) : blank(at(q, text)))) ++q, ++n;
             if (n < e.min_blanks && !relaxed) return fail(q, _("a blank"));
             break;
         }
@@ -309,14 +346,14 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                 continue;
             }
             prev_missing = false;
-            why.reach = e.offset;
+            why.reach = std::max(e.offset, furthest);
             int value_bytes = 0;
             uint64_t value = 0;
             bool blank_char = false;
             switch (f.cls) {
             case field_class::address:
                 if (!read_number(e, f, q, text, value, why)) {
-                    why.reach = e.offset;
+                    why.reach = std::max(e.offset, furthest);
                     return false;
                 }
                 if (end_offset) {
@@ -335,7 +372,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                 break;
             case field_class::number:
                 if (!read_number(e, f, q, text, value, why)) {
-                    why.reach = e.offset;
+                    why.reach = std::max(e.offset, furthest);
                     return false;
                 }
                 value_bytes = f.byte_count;
@@ -343,7 +380,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             case field_class::chars: {
                 int byte = 0;
                 if (!read_chars(e, f, q, text, byte, why)) {
-                    why.reach = e.offset;
+                    why.reach = std::max(e.offset, furthest);
                     return false;
                 }
                 value = static_cast<uint64_t>(byte);
@@ -354,12 +391,13 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             }
             case field_class::lossy:
                 if (!skip_lossy(e, f, q, text, out, why)) {
-                    why.reach = e.offset;
+                    why.reach = std::max(e.offset, furthest);
                     return false;
                 }
                 break;
             }
             reached = e.offset + f.byte_count;
+            furthest = std::max(furthest, reached);
             if (!out) break;
             if (value_bytes) {
                 unsigned char raw[8];
@@ -375,6 +413,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                                       static_cast<long long>(b), raw[k], out->bytes[at_b]);
                         why.at = start;
                         why.message = buf;
+                        why.reach = b;
                         return false;
                     }
                     out->bytes[at_b] = raw[k];
@@ -405,21 +444,39 @@ bool block_matcher::match_block(const char* p, const text_span& text, int64_t pr
 }
 
 bool block_matcher::match_any(const char* p, const text_span& text, block_read& out, mismatch& why) {
-    if (match_block(p, text, no_limit, out, why)) return true;
-    if (!why.message.empty()) return false;
+    if (match_block(p, text, no_limit, out, why)) {
+        // The end-of-data line must still come: a block that takes it in
+        // is read as a shorter one.
+        if (!layout_.has_end || at(out.end, text) >= 0) return true;
+        why = mismatch{};
+        why.at = out.end;
+        why.expected = _("the end-of-data line");
+        why.reach = layout_.block_size;
+    }
     const mismatch first = why;
     int tries = 0;
     for (auto it = offsets_.rbegin(); it != offsets_.rend() && tries < 64; ++it) {
         if (*it <= 0 || *it > first.reach) continue;
         ++tries;
         mismatch other;
-        if (match_block(p, text, *it, out, other)) {
+        // Units are missing only in the last block.
+        if (match_block(p, text, *it, out, other) && at_end(out.end, text)) {
             out.whole = first;
             return true;
         }
     }
     why = first;
     return false;
+}
+
+bool block_matcher::at_end(const char* q, const text_span& text) {
+    if (layout_.hex_only)
+        while (space(at(q, text))) ++q;
+    if (!layout_.has_end) return at(q, text) < 0;
+    int64_t end_offset;
+    const char* after;
+    mismatch why;
+    return match_end(q, text, end_offset, after, why) && at(after, text) < 0;
 }
 
 bool block_matcher::match_end(const char* p, const text_span& text, int64_t& end_offset, const char*& after,

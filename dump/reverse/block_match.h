@@ -65,6 +65,8 @@ public:
     bool match_end(const char* p, const text_span& text, int64_t& end_offset, const char*& after, mismatch& why);
 
 private:
+    // Nothing but the end of the text, or the end-of-data line and then the end, follows q.
+    bool at_end(const char* q, const text_span& text);
     bool match_sequence(const std::vector<element>& seq, const char*& q, const text_span& text,
                         int64_t present_below, block_read* out, mismatch& why, int64_t* end_offset);
     bool read_number(const element& e, const field_info& f, const char*& q, const text_span& text, uint64_t& value,

@@ -209,7 +209,47 @@ def main():
             back = run(["-r"] + args, b"\n".join(mixed))
             if back.stdout != zero_fill(layout, edited) or back.returncode != 0:
                 report("edit of byte %d" % k, args, edited, back, zero_fill(layout, edited))
+    failures += check_into(command, env)
     return 1 if failures else 0
+
+
+def check_into(command, env):
+    """--into: bytes land at their offsets, bytes not shown stay, a missing
+    file is made, and a dump that does not fit changes nothing."""
+    failures = 0
+    layout = ["-e", '"%08.8_ax: " 16/1 "%02x " "\n"']
+    original = bytes(range(48))
+    cases = [
+        # (what, dump text, extra arguments, expected file, status)
+        ("one byte patched", b"00000010: ff\n", layout, original[:16] + b"\xff" + original[17:], 0),
+        ("whole blocks left out, the file extended",
+         b"00000000: " + b"61 " * 15 + b"62\n00000040: 63\n", layout, b"a" * 15 + b"b" + original[16:] + bytes(16) + b"c",
+         0),
+        ("a bad dump from a pipe changes nothing", b"00000000: 61 62\n00000010: 6g\n", layout, original, 1),
+        ("without offsets, bytes go to -s and on", b"41 42 43\n", ["-s", "5", "-e", '16/1 "%02x " "\n"'],
+         original[:5] + b"ABC" + original[8:], 0),
+    ]
+    for what, text, args, expected, status in cases:
+        with tempfile.TemporaryDirectory() as tmp:
+            target = os.path.join(tmp, "target")
+            with open(target, "wb") as f:
+                f.write(original)
+            run = subprocess.run(command + ["-r"] + args + ["--into", target], input=text, capture_output=True,
+                                 env=env, timeout=20)
+            with open(target, "rb") as f:
+                got = f.read()
+            if got != expected or run.returncode != status or os.listdir(tmp) != ["target"]:
+                failures += 1
+                print("FAIL (--into: %s): status %d %s" % (what, run.returncode, run.stderr.decode(errors="replace")))
+                print("  expected %s\n  got      %s" % (expected.hex(), got.hex()))
+    with tempfile.TemporaryDirectory() as tmp:
+        target = os.path.join(tmp, "new")
+        run = subprocess.run(command + ["-r", "-C", "--into", target], input=b"00000000  41  |A|\n00000001\n",
+                             capture_output=True, env=env, timeout=20)
+        if run.returncode != 0 or not os.path.exists(target) or open(target, "rb").read() != b"A":
+            failures += 1
+            print("FAIL (--into a missing file): status %d %s" % (run.returncode, run.stderr.decode(errors="replace")))
+    return failures
 
 
 if __name__ == "__main__":

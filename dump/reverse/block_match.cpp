@@ -454,18 +454,47 @@ bool block_matcher::match_any(const char* p, const text_span& text, block_read& 
         why.reach = layout_.block_size;
     }
     const mismatch first = why;
+    mismatch end_why;
+    bool found_end = false;
     int tries = 0;
     for (auto it = offsets_.rbegin(); it != offsets_.rend() && tries < 64; ++it) {
         if (*it <= 0 || *it > first.reach) continue;
         ++tries;
         mismatch other;
+        if (!match_block(p, text, *it, out, other)) continue;
         // Units are missing only in the last block.
-        if (match_block(p, text, *it, out, other) && at_end(out.end, text)) {
+        if (at_end(out.end, text)) {
             out.whole = first;
             return true;
         }
+        if (!layout_.has_end || found_end) continue;
+        // A shorter block would fit if the end-of-data line came next.
+        if (at(out.end, text) < 0) {
+            end_why.at = out.end;
+            end_why.message = _("the text ends without its end-of-data line");
+            found_end = true;
+            continue;
+        }
+        if (at(out.end, text) == '*') {
+            end_why.at = out.end;
+            end_why.message = _("'*' after a block that is not whole");
+            found_end = true;
+            continue;
+        }
+        int64_t end_offset;
+        const char* after;
+        mismatch w;
+        block_read next;
+        mismatch ignored;
+        // What follows is no block either: then the end-of-data line is
+        // what does not fit.
+        if (!match_end(out.end, text, end_offset, after, w) &&
+            !match_block(out.end, text, no_limit, next, ignored)) {
+            end_why = w;
+            found_end = true;
+        }
     }
-    why = first;
+    why = found_end ? end_why : first;
     return false;
 }
 
@@ -476,7 +505,9 @@ bool block_matcher::at_end(const char* q, const text_span& text) {
     int64_t end_offset;
     const char* after;
     mismatch why;
-    return match_end(q, text, end_offset, after, why) && at(after, text) < 0;
+    if (!match_end(q, text, end_offset, after, why)) return false;
+    while (space(at(after, text))) ++after;
+    return at(after, text) < 0;
 }
 
 bool block_matcher::match_end(const char* p, const text_span& text, int64_t& end_offset, const char*& after,

@@ -192,18 +192,16 @@ void block_text::check_readable() const {
         if (!shown[b])
             errx(EXIT_FAILURE, _("cannot read the layout back: byte %lld of each block is shown by no lossless unit"),
                  static_cast<long long>(b));
-    auto check = [&](const std::vector<element>& seq, bool wraps, bool end) {
+    auto check = [&](const std::vector<element>& seq, bool wraps) {
         for (size_t i = 0; i < seq.size(); ++i) {
             const element& e = seq[i];
             if (e.type != element::value) continue;
             const field_info& f = fields_.at(e.field);
             if (!f.lossless || f.fixed() || (follow(seq, i, wraps) & f.bytes).none()) continue;
-            std::string name = f.name;
-            if (end && name.size() >= 3) name[name.size() - 2] = 'A';
             errx(EXIT_FAILURE, _("cannot read the layout back: where the text of %s ends cannot be told"),
-                 name.c_str());
+                 f.name.c_str());
         }
     };
-    check(block, true, false);
-    check(end_line, false, true);
+    check(block, true);
+    check(end_line, false);
 }

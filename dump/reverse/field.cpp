@@ -23,10 +23,10 @@ bool swapped(byte_order order) {
 }
 
 // The name of the conversion as the user wrote it, from the rewritten text.
-std::string conversion_name(const print_unit& pu, size_t pct) {
+std::string conversion_name(const print_unit& pu, size_t pct, bool end) {
     std::string name = pu.text.substr(pct, pu.conv_pos - pct);
     switch (pu.kind) {
-    case PRINT_ADDRESS: return name + "_a" + pu.text.back();
+    case PRINT_ADDRESS: return name + (end ? "_A" : "_a") + pu.text.back();
     case PRINT_SIGNED:
     case PRINT_UNSIGNED: return name + pu.text.back();
     case PRINT_CHAR: return name + "c";
@@ -51,14 +51,14 @@ std::string print_double(const std::string& conv, double v) {
     return n < 0 ? std::string() : std::string(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
 
-field_info analyse(dump_ctl& ctl, const print_unit& pu) {
+field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
     field_info f;
     f.unit = &pu;
     f.kind = pu.kind;
     f.byte_count = pu.byte_count;
     const size_t pct = pu.text.rfind('%', pu.conv_pos);
     f.conv = pu.text.substr(pct);
-    f.name = conversion_name(pu, pct);
+    f.name = conversion_name(pu, pct, end);
     f.colored = !pu.colors.empty() && colors_on();
     bool has_precision = false;
     {
@@ -189,6 +189,6 @@ field_table::field_table(dump_ctl& ctl) {
             for (print_unit& pu : unit.print_units) {
                 if (pu.kind == PRINT_TEXT) continue;
                 index_.emplace(&pu, fields_.size());
-                fields_.push_back(analyse(ctl, pu));
+                fields_.push_back(analyse(ctl, pu, &unit == ctl.end_unit));
             }
 }

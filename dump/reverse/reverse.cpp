@@ -141,13 +141,14 @@ void reverser::flush_pending_whole() {
 }
 
 void reverser::star(int64_t pos, size_t length) {
+    // The block before it is good whatever follows.
+    if (pending_ && pend_.present_below >= bs_) flush_pending_whole();
     if (ctl_.squeeze_state == SQUEEZE_OFF) fail_at(pos, _("'*' where no block may be left out (-v)"));
     if (star_) fail_at(pos, _("'*' right after '*'"));
-    if (!pending_) fail_at(pos, _("'*' with no block before it to repeat"));
-    if (pend_.present_below < bs_) fail_at(pos, _("'*' after a block that is not whole"));
+    if (pending_) fail_at(pos, _("'*' after a block that is not whole"));
+    if (!have_prev_) fail_at(pos, _("'*' with no block before it to repeat"));
     if (!layout_.has_offset && !layout_.has_end)
         fail_at(pos, _("'*' with no offset after it to tell how far the run goes"));
-    flush_pending_whole();
     star_ = true;
     star_pos_ = pos;
     cur_ = pos + static_cast<int64_t>(length);
@@ -274,6 +275,9 @@ void reverser::run() {
                 int64_t end_offset = -1;
                 const char* after = nullptr;
                 if (matcher_.match_end(p, view, end_offset, after, why)) {
+                    // Blank lines after it are not data.
+                    while (after < view.end && (*after == '\n' || *after == '\r' || *after == ' ' || *after == '\t'))
+                        ++after;
                     const int64_t after_pos = input_.pos(after);
                     input_.ensure(after_pos, 1);
                     view = input_.view();
@@ -292,7 +296,15 @@ void reverser::run() {
                 fail(why);
             }
             mismatch why;
-            if (!matcher_.match_any(p, view, read, why)) fail(why);
+            if (!matcher_.match_any(p, view, read, why)) {
+                // The block before it is good, and written, when it is whole.
+                if (pending_ && pend_.present_below >= bs_) {
+                    const int64_t at = input_.pos(why.at);
+                    flush_pending_whole();
+                    why.at = input_.ptr(at);
+                }
+                fail(why);
+            }
             const int64_t pos = cur_;
             cur_ = input_.pos(read.end);
             block(read, pos);

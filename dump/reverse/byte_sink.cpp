@@ -86,7 +86,10 @@ public:
             record r;
             if (!read_exact(&r, sizeof r)) break;
             bytes.resize(r.size);
-            if (!read_exact(bytes.data(), r.size)) errx(EXIT_FAILURE, "%s: %s", log_name_.c_str(), _("unexpected end of file"));
+            if (!read_exact(bytes.data(), r.size)) {
+                errno = EIO;
+                err(EXIT_FAILURE, "%s", log_name_.c_str());
+            }
             if (r.times == 0) {
                 write_all(fd, bytes.data(), r.size, r.offset, path_);
                 continue;

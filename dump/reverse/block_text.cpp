@@ -51,7 +51,8 @@ block_text::block_text(dump_ctl& ctl, const field_table& fields) : fields_(field
         if (e.type == element::escapes || e.type == element::literal) hex_only = false;
         if (e.type == element::value) {
             const field_info& f = fields_.at(e.field);
-            if (f.cls != field_class::number || !f.hex) hex_only = false;
+            // Blanks of a unit's own would be taken for the blanks between units.
+            if (f.cls != field_class::number || !f.hex || f.bytes[' '] || f.bytes['\t']) hex_only = false;
             if (f.cls == field_class::address) has_offset = true;
         }
     }

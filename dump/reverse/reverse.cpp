@@ -49,6 +49,8 @@ private:
     void emit(int64_t offset, const unsigned char* bytes, size_t n);
     void emit_repeat(int64_t offset, const unsigned char* block, uint64_t times);
     void flush_pending_whole();
+    void release_blanks();
+    bool all_blank(const block_read& read) const;
     void star(int64_t pos, size_t length);
     void block(block_read& read, int64_t pos);
     void end_at_eof();
@@ -78,6 +80,9 @@ private:
     int64_t prev_addr_ = 0;
     bool star_ = false;
     int64_t star_pos_ = 0;
+    uint64_t blank_blocks_ = 0;
+    int64_t blanks_addr_ = 0;
+    std::vector<unsigned char> blank_bytes_;
 };
 
 void reverser::fail_at(int64_t pos, const std::string& detail) {
@@ -129,11 +134,37 @@ void reverser::emit_repeat(int64_t offset, const unsigned char* block, uint64_t 
     sink_->repeat(offset, block, size, times);
 }
 
+// Blocks of blank characters only, held back: without an end offset they
+// are padding when nothing but such blocks follows them.
+void reverser::release_blanks() {
+    if (blank_blocks_ == 0) return;
+    emit_repeat(blanks_addr_, blank_bytes_.data(), blank_blocks_);
+    blank_blocks_ = 0;
+}
+
+bool reverser::all_blank(const block_read& read) const {
+    bool any = false;
+    for (const unit_seen& u : read.units) {
+        const field_info& f = fields_.at(u.field);
+        if (!f.lossless || f.cls == field_class::address) continue;
+        if (!u.present || !u.blank_char) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The block held back is followed by more: it must be whole.
 void reverser::flush_pending_whole() {
     if (!pending_) return;
     if (pend_.present_below < bs_) fail(pend_.whole);
-    emit(pending_addr_, pend_.bytes.data(), pend_.bytes.size());
+    if (!layout_.has_end && all_blank(pend_)) {
+        if (blank_blocks_ == 0) blanks_addr_ = pending_addr_;
+        ++blank_blocks_;
+        blank_bytes_ = pend_.bytes;
+    } else {
+        release_blanks();
+        emit(pending_addr_, pend_.bytes.data(), pend_.bytes.size());
+    }
     prev_.swap(pend_.bytes);
     prev_addr_ = pending_addr_;
     have_prev_ = true;
@@ -156,6 +187,7 @@ void reverser::star(int64_t pos, size_t length) {
 
 // A "*" run from the block shown last up to target.
 void reverser::run_to(int64_t target, int64_t) {
+    release_blanks();
     const int64_t start = prev_addr_ + bs_;
     const int64_t distance = target - start;
     if (distance <= 0 || distance % bs_ != 0)
@@ -205,7 +237,10 @@ void reverser::end_at_eof() {
         if (!u.present || u.blank_char || !f.lossless || f.cls == field_class::address) continue;
         end = std::max(end, std::min(u.offset + u.count, bs_));
     }
-    emit(pending_addr_, pend_.bytes.data(), static_cast<size_t>(end));
+    if (end > 0) {
+        release_blanks();
+        emit(pending_addr_, pend_.bytes.data(), static_cast<size_t>(end));
+    }
     pending_ = false;
 }
 
@@ -303,6 +338,13 @@ void reverser::run() {
                     flush_pending_whole();
                     why.at = input_.ptr(at);
                 }
+                fail(why);
+            }
+            if (read.end == p) {
+                // Every block takes some text, or the text would never end.
+                why = mismatch{};
+                why.at = p;
+                why.message = _("no text of a block here");
                 fail(why);
             }
             const int64_t pos = cur_;

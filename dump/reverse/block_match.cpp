@@ -173,15 +173,8 @@ bool block_matcher::skip_lossy(const element& e, const field_info& f, const char
     const char* start = q;
     if (f.fixed()) {
         // The same columns whatever the value: the text is not looked at,
-        // so that a column of characters need not follow an edit. Blanks
-        // before it may have gone to a run of blanks before it.
-        size_t n = f.max_len;
-        if (e.lflex && f.first[' ']) {
-            while (blank(at(q, text))) ++q;
-            const char* core = q;
-            for (int c; static_cast<size_t>(q - core) < f.max_len && (c = at(q, text)) >= 0 && !space(c);) ++q;
-            return true;
-        }
+        // so that a column of characters need not follow an edit.
+        const size_t n = f.max_len;
         for (size_t k = 0; k < n; ++k, ++q)
             if (at(q, text) < 0) {
                 why.at = q;
@@ -303,9 +296,12 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             // Before a field that may print nothing, a greedy run would
             // take the blanks that stand after it.
             size_t most = std::numeric_limits<size_t>::max();
-            if (i + 1 < seq.size() && seq[i + 1].type == element::value &&
-                fields_.at(seq[i + 1].field).min_len == 0 && !relaxed)
-                most = e.len;
+            // So would a run before a column that is not read, whose own
+            // blanks would be taken.
+            if (i + 1 < seq.size() && seq[i + 1].type == element::value && !relaxed) {
+                const field_info& next = fields_.at(seq[i + 1].field);
+                if (next.min_len == 0 || (next.cls == field_class::lossy && next.first[' '])) most = e.len;
+            }
             size_t n = 0;
             while (n < most && (hex ? space(at(q, text)) : blank(at(q, text)))) ++q, ++n;
             if (n < e.min_blanks && !relaxed) return fail(q, _("a blank"));

@@ -199,6 +199,9 @@ def main():
             edited = bytes(edited)
             if layout.chars and not layout.end and edited[-1] == 0x20:
                 continue
+            # A line feed shown as itself would split the lines spliced below.
+            if layout.chars and (0x0A in data or 0x0A in edited):
+                continue
             new = run(args, edited).stdout.split(b"\n")
             old = dump.stdout.split(b"\n")
             order = [i for i, s in enumerate(layout.strings) if s not in ENDS]

@@ -12,6 +12,7 @@
 #include "dump/reverse/block_match.h"
 #include "dump/reverse/block_text.h"
 #include "dump/reverse/byte_sink.h"
+#include "dump/reverse/fast_blocks.h"
 #include "dump/reverse/field.h"
 #include "dump/reverse/text_input.h"
 #include "lib/messages.h"
@@ -35,6 +36,7 @@ class reverser {
 public:
     reverser(dump_ctl& ctl, const std::optional<std::string>& into, char* const* files, int count)
         : ctl_(ctl), fields_(ctl), layout_(ctl, fields_), matcher_(checked(layout_), fields_, ctl.unit_order),
+          fast_(layout_, fields_, ctl.unit_order),
           input_(files, count), into_(into.has_value()), limit_(ctl.length_limit) {
         bs_ = ctl.block_size;
         next_addr_ = into_ && layout_.has_offset ? 0 : ctl.skip_offset;
@@ -56,12 +58,15 @@ private:
     void end_at_eof();
     void end_line(int64_t end_offset, int64_t pos);
     void run_to(int64_t target, int64_t why_pos);
+    void fast_run();
+    void plain_run();
     int64_t keep_from() const { return pending_ ? pending_pos_ : cur_; }
 
     dump_ctl& ctl_;
     field_table fields_;
     block_text layout_;
     block_matcher matcher_;
+    fast_blocks fast_;
     text_input input_;
     bool into_;
     int64_t limit_;
@@ -83,6 +88,7 @@ private:
     uint64_t blank_blocks_ = 0;
     int64_t blanks_addr_ = 0;
     std::vector<unsigned char> blank_bytes_;
+    std::vector<unsigned char> scratch_;
 };
 
 void reverser::fail_at(int64_t pos, const std::string& detail) {
@@ -237,6 +243,8 @@ void reverser::end_at_eof() {
         if (!u.present || u.blank_char || !f.lossless || f.cls == field_class::address) continue;
         end = std::max(end, std::min(u.offset + u.count, bs_));
     }
+    // Read the quick way: whole.
+    if (pend_.units.empty() && pend_.present_below >= bs_) end = bs_;
     if (end > 0) {
         release_blanks();
         emit(pending_addr_, pend_.bytes.data(), static_cast<size_t>(end));
@@ -282,9 +290,84 @@ void reverser::end_line(int64_t end_offset, int64_t pos) {
     pending_ = false;
 }
 
+// Whole blocks as the dump writes them, one after another. Each one but
+// the last read is known to be whole and is written with the others at
+// once; the last is held back like any block.
+void reverser::fast_run() {
+    if (!fast_.fixed() || star_ || blank_blocks_ != 0 || (pending_ && pend_.present_below < bs_)) return;
+    const size_t size = static_cast<size_t>(bs_);
+    const size_t batch = std::max<size_t>(1, (size_t{1} << 16) / size);
+    scratch_.resize(batch * size);
+    for (;;) {
+        size_t count = 0;
+        const int64_t first_addr = next_addr_;
+        int64_t last_pos = 0;
+        const char* last_end = nullptr;
+        while (count < batch) {
+            const size_t length = fast_.text_length(next_addr_);
+            input_.ensure(cur_, length);
+            const text_span view = input_.view();
+            const char* p = input_.ptr(cur_);
+            if (static_cast<size_t>(view.end - p) < length ||
+                next_addr_ > std::numeric_limits<int64_t>::max() - 2 * bs_ ||
+                !fast_.match(p, next_addr_, scratch_.data() + count * size))
+                break;
+            if (count == 0) flush_pending_whole();
+            ++count;
+            last_pos = cur_;
+            last_end = p + length;
+            next_addr_ += bs_;
+            cur_ += static_cast<int64_t>(length);
+        }
+        if (count == 0) return;
+        // All but the last are followed by a block: whole.
+        if (count > 1) {
+            emit(first_addr, scratch_.data(), (count - 1) * size);
+            prev_.assign(scratch_.begin() + static_cast<std::ptrdiff_t>((count - 2) * size),
+                         scratch_.begin() + static_cast<std::ptrdiff_t>((count - 1) * size));
+            prev_addr_ = first_addr + static_cast<int64_t>(count - 2) * bs_;
+            have_prev_ = true;
+        }
+        pend_.bytes.assign(scratch_.begin() + static_cast<std::ptrdiff_t>((count - 1) * size),
+                           scratch_.begin() + static_cast<std::ptrdiff_t>(count * size));
+        pend_.units.clear();
+        pend_.present_below = std::numeric_limits<int64_t>::max();
+        pend_.end = last_end;
+        pending_ = true;
+        pending_pos_ = last_pos;
+        pending_addr_ = next_addr_ - bs_;
+        if (count < batch) return;
+    }
+}
+
+// Plain hex: whole blocks in bulk.
+void reverser::plain_run() {
+    if (!fast_.plain() || star_) return;
+    if (pending_ && pend_.present_below < bs_) return;
+    const size_t size = static_cast<size_t>(bs_);
+    scratch_.resize(std::max<size_t>(size_t{1} << 16, size));
+    for (;;) {
+        input_.ensure(cur_, window);
+        const text_span view = input_.view();
+        size_t used = 0;
+        const size_t n = fast_.decode_plain(input_.ptr(cur_), view.end, scratch_.data(), scratch_.size(), used);
+        if (n == 0) return;
+        if (next_addr_ > std::numeric_limits<int64_t>::max() - static_cast<int64_t>(n) - bs_) return;
+        flush_pending_whole();
+        emit(next_addr_, scratch_.data(), n);
+        prev_.assign(scratch_.begin() + static_cast<std::ptrdiff_t>(n - size), scratch_.begin() + static_cast<std::ptrdiff_t>(n));
+        have_prev_ = true;
+        prev_addr_ = next_addr_ + static_cast<int64_t>(n - size);
+        next_addr_ += static_cast<int64_t>(n);
+        cur_ += static_cast<int64_t>(used);
+    }
+}
+
 void reverser::run() {
     block_read read;
     for (;;) {
+        fast_run();
+        plain_run();
         input_.ensure(cur_, window);
         if (layout_.hex_only) {
             for (;;) {
@@ -301,8 +384,22 @@ void reverser::run() {
         if (p >= view.end && view.eof) break;
         const size_t left = static_cast<size_t>(view.end - p);
         if (*p == '*' && ((left > 1 && p[1] == '\n') || (left > 2 && p[1] == '\r' && p[2] == '\n'))) {
-            star(cur_, p[1] == '\n' ? 2 : 3);
-            continue;
+            // Where no run can stand, the line may be a block's own text
+            // (a %c of '*'): it is one when it reads as one.
+            bool block_text = false;
+            if (ctl_.squeeze_state == SQUEEZE_OFF || (!layout_.has_offset && !layout_.has_end)) {
+                mismatch why;
+                try {
+                    block_text = matcher_.match_any(p, view, read, why);
+                } catch (const need_more&) {
+                    input_.read_more(keep_from());
+                    continue;
+                }
+            }
+            if (!block_text) {
+                star(cur_, p[1] == '\n' ? 2 : 3);
+                continue;
+            }
         }
         try {
             if (layout_.has_end) {

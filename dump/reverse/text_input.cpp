@@ -15,6 +15,29 @@ namespace {
 
 constexpr size_t first_capacity = size_t{1} << 18;
 
+// Line feeds in [p, end), eight bytes at a time: a byte is a line feed
+// exactly when its exclusive or with one is zero. The bytes that are not
+// are counted in byte lanes, summed every 255 words before a lane fills.
+long long count_line_feeds(const char* p, const char* end) {
+    constexpr uint64_t ones = 0x0101010101010101ULL, low7 = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr uint64_t lanes16 = 0x00ff00ff00ff00ffULL;
+    long long n = 0;
+    while (end - p >= 8) {
+        uint64_t others = 0;
+        long long words = 0;
+        for (; words < 255 && end - p >= 8; ++words, p += 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            const uint64_t x = w ^ (ones * '\n');
+            others += ((((x & low7) + low7) | x) & ~low7) >> 7;
+        }
+        const uint64_t pairs = (others & lanes16) + ((others >> 8) & lanes16);
+        n += 8 * words - static_cast<long long>((pairs * 0x0001000100010001ULL) >> 48);
+    }
+    for (; p < end; ++p) n += *p == '\n';
+    return n;
+}
+
 }  // namespace
 
 text_input::text_input(char* const* files, int count) : files_(files), count_(count) {
@@ -89,12 +112,14 @@ void text_input::advance(int64_t from, int64_t to, size_t& file, long long& line
         const int64_t stop = cross ? starts_[file + 1].pos : to;
         const char* p = ptr(from);
         const char* end = ptr(stop);
-        line += std::count(p, end, '\n');
-        for (const char* r = end; r > p; --r)
-            if (r[-1] == '\n') {
-                line_start = pos(r);
-                break;
-            }
+        const long long feeds = count_line_feeds(p, end);
+        line += feeds;
+        if (feeds > 0)
+            for (const char* r = end; r > p; --r)
+                if (r[-1] == '\n') {
+                    line_start = pos(r);
+                    break;
+                }
         from = stop;
         if (cross) {
             ++file;

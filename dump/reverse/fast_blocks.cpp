@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "dump/reverse/fast_blocks.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// Hex digits in either case; anything else has the high bits set.
+constexpr std::array<uint8_t, 256> make_hex_values() {
+    std::array<uint8_t, 256> v{};
+    for (int c = 0; c < 256; ++c) {
+        if (c >= '0' && c <= '9') v[c] = static_cast<uint8_t>(c - '0');
+        else if (c >= 'a' && c <= 'f') v[c] = static_cast<uint8_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') v[c] = static_cast<uint8_t>(c - 'A' + 10);
+        else v[c] = 0xF0;
+    }
+    return v;
+}
+constexpr std::array<uint8_t, 256> hex_value = make_hex_values();
+
+bool host_is_big() { return std::endian::native == std::endian::big; }
+
+// Only digits: no blanks, signs or prefix, whatever the value.
+bool digits_only(const field_info& f) {
+    return f.hex && !f.bytes[' '] && !f.bytes['\t'] && !f.bytes['x'] && !f.bytes['X'] && !f.bytes['-'] &&
+           !f.bytes['+'];
+}
+
+}  // namespace
+
+fast_blocks::fast_blocks(const block_text& layout, const field_table& fields, byte_order order)
+    : layout_(layout), fields_(fields), order_(order) {
+    const int64_t bs = layout.block_size;
+    if (bs <= 0 || bs > (int64_t{1} << 20)) return;
+    std::vector<uint8_t> covered(static_cast<size_t>(bs), 0);
+    bool ok = true;
+    bool plain = layout.hex_only;
+    int64_t next_byte = 0;
+    for (const element& e : layout.block) {
+        if (e.type == element::escapes) ok = false;
+        if (e.type != element::value) continue;
+        const field_info& f = fields.at(e.field);
+        if (f.cls == field_class::address) {
+            if (!digits_only(f) || e.offset != 0) ok = false;
+            precision_ = static_cast<int>(f.min_len);
+            continue;
+        }
+        if (f.cls == field_class::lossy) {
+            if (!f.fixed()) ok = false;
+            plain = false;
+            continue;
+        }
+        if (f.cls != field_class::number || !digits_only(f) || !f.fixed() ||
+            f.max_len != 2 * static_cast<size_t>(f.byte_count)) {
+            ok = plain = false;
+            continue;
+        }
+        if (f.byte_count != 1 || e.offset != next_byte) plain = false;
+        next_byte = e.offset + f.byte_count;
+        for (int64_t b = e.offset; b < e.offset + f.byte_count; ++b) {
+            if (b >= bs || covered[static_cast<size_t>(b)]) ok = plain = false;
+            else covered[static_cast<size_t>(b)] = 1;
+        }
+    }
+    for (uint8_t c : covered) ok = ok && c;
+    fixed_ = ok;
+    plain_ = plain && ok && next_byte == bs;
+}
+
+size_t fast_blocks::text_length(int64_t addr) {
+    size_t length = 0;
+    if (!offsets_.empty() || layout_.has_offset) {
+        const int digits = addr == 0 ? precision_ : std::max(precision_, static_cast<int>((std::bit_width(static_cast<uint64_t>(addr)) + 3) / 4));
+        length = static_cast<size_t>(digits);
+    }
+    if (tmpl_.empty() || length != built_for_) build(length);
+    return tmpl_.size();
+}
+
+void fast_blocks::build(size_t offset_length) {
+    built_for_ = offset_length;
+    tmpl_.clear();
+    mask_.clear();
+    pairs_.clear();
+    offsets_.clear();
+    const bool big = order_ == byte_order::host ? host_is_big() : order_ == byte_order::big;
+    auto hole = [&](size_t n) {
+        tmpl_.append(n, '\0');
+        mask_.append(n, '\0');
+    };
+    for (const element& e : layout_.block) {
+        switch (e.type) {
+        case element::literal:
+        case element::blanks:
+            tmpl_ += layout_.text(e);
+            mask_.append(e.len, '\xff');
+            break;
+        case element::line_end:
+            tmpl_ += '\n';
+            mask_ += '\xff';
+            break;
+        case element::escapes:
+            break;
+        case element::value: {
+            const field_info& f = fields_.at(e.field);
+            if (f.cls == field_class::address) {
+                offsets_.push_back({static_cast<uint32_t>(tmpl_.size())});
+                hole(offset_length);
+            } else if (f.cls == field_class::lossy) {
+                hole(f.max_len);
+            } else {
+                const int n = f.byte_count;
+                for (int j = 0; j < n; ++j) {
+                    // Digits come most significant first.
+                    const int64_t byte = e.offset + (big ? j : n - 1 - j);
+                    pairs_.push_back({static_cast<uint32_t>(tmpl_.size() + 2 * static_cast<size_t>(j)),
+                                      static_cast<uint32_t>(byte)});
+                }
+                hole(f.max_len);
+            }
+            break;
+        }
+        }
+    }
+}
+
+bool fast_blocks::match(const char* p, int64_t addr, unsigned char* block) const {
+    const size_t size = tmpl_.size();
+    const char* t = tmpl_.data();
+    const char* m = mask_.data();
+    uint64_t diff = 0;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t a, b, k;
+        std::memcpy(&a, p + i, 8);
+        std::memcpy(&b, t + i, 8);
+        std::memcpy(&k, m + i, 8);
+        diff |= (a ^ b) & k;
+    }
+    for (; i < size; ++i) diff |= static_cast<uint64_t>((p[i] ^ t[i]) & m[i]);
+    if (diff) return false;
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+    unsigned bad = 0;
+    for (const pair& pr : pairs_) {
+        const unsigned hi = hex_value[u[pr.text]], lo = hex_value[u[pr.text + 1]];
+        bad |= hi | lo;
+        block[pr.byte] = static_cast<unsigned char>(hi << 4 | lo);
+    }
+    if (bad & 0xF0) return false;
+    for (const offset_field& o : offsets_) {
+        uint64_t v = 0;
+        for (size_t k = 0; k < built_for_; ++k) {
+            const unsigned d = hex_value[u[o.text + k]];
+            bad |= d;
+            v = v << 4 | (d & 0xF);
+        }
+        if ((bad & 0xF0) || v != static_cast<uint64_t>(addr)) return false;
+    }
+    return true;
+}
+
+size_t fast_blocks::decode_plain(const char* p, const char* end, unsigned char* out, size_t max, size_t& used) const {
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(p);
+    const unsigned char* stop = reinterpret_cast<const unsigned char*>(end);
+    const unsigned char* block_end = q;
+    const size_t bs = static_cast<size_t>(layout_.block_size);
+    size_t n = 0, whole = 0, in_block = 0;
+    while (n < max && q + 1 < stop) {
+        const unsigned hi = hex_value[q[0]];
+        if (hi & 0xF0) {
+            if (q[0] == ' ' || q[0] == '\n' || q[0] == '\t' || q[0] == '\r') {
+                ++q;
+                continue;
+            }
+            break;
+        }
+        const unsigned lo = hex_value[q[1]];
+        if (lo & 0xF0) break;
+        out[n++] = static_cast<unsigned char>(hi << 4 | lo);
+        q += 2;
+        if (++in_block == bs) {
+            in_block = 0;
+            whole = n;
+            block_end = q;
+        }
+    }
+    used = static_cast<size_t>(block_end - reinterpret_cast<const unsigned char*>(p));
+    return whole;
+}

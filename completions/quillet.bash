@@ -12,6 +12,10 @@ _quillet() {
     local -a words=()
 
     case $prev in
+        --into)
+            _quillet_files "$cur"
+            return
+            ;;
         -f | --format-file)
             _quillet_files "$cur"
             return
@@ -30,6 +34,10 @@ _quillet() {
             _quillet_files "${cur#*=}"
             return
             ;;
+        --into=*)
+            _quillet_files "${cur#*=}"
+            return
+            ;;
         -L*)
             words=(-Lauto -Lnever -Lalways)
             ;;
@@ -37,9 +45,11 @@ _quillet() {
             words=(--one-byte-octal --one-byte-char --canonical --two-bytes-decimal --two-bytes-octal
                 --two-bytes-hex --format --format-file --color --color= --length --skip --no-squeezing
                 --help --version)
+            words+=(--reverse --into)
             ;;
         -*)
             words=(-b -c -C -d -o -x -e -f -L -n -s -v -h -V)
+            words+=(-r)
             ;;
         *)
             _quillet_files "$cur"

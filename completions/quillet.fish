@@ -13,6 +13,8 @@ complete -c quillet -l color -d 'interpret color formatting specifiers'
 complete -c quillet -s n -l length -x -d 'interpret only length bytes of input'
 complete -c quillet -s s -l skip -x -d 'skip offset bytes from the beginning'
 complete -c quillet -s v -l no-squeezing -d 'output identical lines'
+complete -c quillet -s r -l reverse -d 'turn a dump back into bytes'
+complete -c quillet -l into -r -F -d 'with -r: write into file in place'
 complete -c quillet -s h -l help -d 'display this help'
 complete -c quillet -s V -l version -d 'display version'
 # The color mode must be attached to its option, so -L is no short option to

@@ -34,7 +34,7 @@ offers() {
 
 complete -p quillet ql >/dev/null || { echo "FAIL: quillet and ql have no completion" >&2; exit 1; }
 
-offers "quillet -" -b -c -C -d -o -x -e -f -L -n -s -v -h -V
+offers "quillet -" -b -c -C -d -o -x -e -f -L -n -s -v -h -V -r
 offers "quillet --co" --color --color=
 offers "quillet --ca" --canonical
 offers "quillet --two-bytes-" --two-bytes-decimal --two-bytes-octal --two-bytes-hex
@@ -47,6 +47,9 @@ offers "quillet -f $work/fmt" "$work/fmt-a" "$work/fmt-b"
 offers "quillet --format-file $work/o" "$work/other"
 offers "quillet --format-file=$work/o" "$work/other"
 offers "quillet -C $work/fmt-" "$work/fmt-a" "$work/fmt-b"
+offers "quillet --re" --reverse
+offers "quillet -r --into $work/o" "$work/other"
+offers "quillet -r --into=$work/o" "$work/other"
 offers "quillet -e "
 offers "quillet -n "
 offers "quillet --skip "

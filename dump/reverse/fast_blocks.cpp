@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,24 @@ constexpr std::array<uint8_t, 256> make_hex_values() {
 }
 constexpr std::array<uint8_t, 256> hex_value = make_hex_values();
 
+// Two hex digits, as they lie in memory, at once: the byte they give, or
+// 0x100 and up when either is no digit.
+const uint16_t* pair_values() {
+    static const std::vector<uint16_t> table = [] {
+        std::vector<uint16_t> t(65536);
+        for (unsigned a = 0; a < 256; ++a)
+            for (unsigned b = 0; b < 256; ++b) {
+                const unsigned char bytes[2] = {static_cast<unsigned char>(a), static_cast<unsigned char>(b)};
+                uint16_t key;
+                std::memcpy(&key, bytes, 2);
+                const unsigned hi = hex_value[a], lo = hex_value[b];
+                t[key] = static_cast<uint16_t>((hi | lo) & 0xF0 ? 0x100 : hi << 4 | lo);
+            }
+        return t;
+    }();
+    return table.data();
+}
+
 bool host_is_big() { return std::endian::native == std::endian::big; }
 
 // Only digits: no blanks, signs or prefix, whatever the value.
@@ -31,7 +50,7 @@ bool digits_only(const field_info& f) {
 }  // namespace
 
 fast_blocks::fast_blocks(const block_text& layout, const field_table& fields, byte_order order)
-    : layout_(layout), fields_(fields), order_(order) {
+    : layout_(layout), fields_(fields), order_(order), pairs_table_(pair_values()) {
     const int64_t bs = layout.block_size;
     if (bs <= 0 || bs > (int64_t{1} << 20)) return;
     std::vector<uint8_t> covered(static_cast<size_t>(bs), 0);
@@ -142,21 +161,25 @@ bool fast_blocks::match(const char* p, int64_t addr, unsigned char* block) const
     for (; i < size; ++i) diff |= static_cast<uint64_t>((p[i] ^ t[i]) & m[i]);
     if (diff) return false;
     const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+    const uint16_t* values = pairs_table_;
     unsigned bad = 0;
     for (const pair& pr : pairs_) {
-        const unsigned hi = hex_value[u[pr.text]], lo = hex_value[u[pr.text + 1]];
-        bad |= hi | lo;
-        block[pr.byte] = static_cast<unsigned char>(hi << 4 | lo);
+        uint16_t key;
+        std::memcpy(&key, u + pr.text, 2);
+        const unsigned v = values[key];
+        bad |= v;
+        block[pr.byte] = static_cast<unsigned char>(v);
     }
-    if (bad & 0xF0) return false;
+    if (bad & 0x100) return false;
     for (const offset_field& o : offsets_) {
         uint64_t v = 0;
+        unsigned no_digit = 0;
         for (size_t k = 0; k < built_for_; ++k) {
             const unsigned d = hex_value[u[o.text + k]];
-            bad |= d;
+            no_digit |= d;
             v = v << 4 | (d & 0xF);
         }
-        if ((bad & 0xF0) || v != static_cast<uint64_t>(addr)) return false;
+        if ((no_digit & 0xF0) || v != static_cast<uint64_t>(addr)) return false;
     }
     return true;
 }
@@ -166,22 +189,46 @@ size_t fast_blocks::decode_plain(const char* p, const char* end, unsigned char* 
     const unsigned char* stop = reinterpret_cast<const unsigned char*>(end);
     const unsigned char* block_end = q;
     const size_t bs = static_cast<size_t>(layout_.block_size);
-    size_t n = 0, whole = 0, in_block = 0;
-    while (n < max && q + 1 < stop) {
-        const unsigned hi = hex_value[q[0]];
-        if (hi & 0xF0) {
+    const uint16_t* values = pairs_table_;
+    size_t n = 0, whole = 0, left = bs;
+    while (n < max && stop - q >= 2) {
+        // Blocks of one byte, the plain hex of xxd -p: four at a time while
+        // no white space comes between them.
+        if (bs == 1) {
+            while (max - n >= 4 && stop - q >= 8) {
+                uint16_t k0, k1, k2, k3;
+                std::memcpy(&k0, q, 2);
+                std::memcpy(&k1, q + 2, 2);
+                std::memcpy(&k2, q + 4, 2);
+                std::memcpy(&k3, q + 6, 2);
+                const unsigned v0 = values[k0], v1 = values[k1], v2 = values[k2], v3 = values[k3];
+                if ((v0 | v1 | v2 | v3) >= 0x100) break;
+                out[n] = static_cast<unsigned char>(v0);
+                out[n + 1] = static_cast<unsigned char>(v1);
+                out[n + 2] = static_cast<unsigned char>(v2);
+                out[n + 3] = static_cast<unsigned char>(v3);
+                n += 4;
+                q += 8;
+            }
+            whole = n;
+            block_end = q;
+            if (n >= max || stop - q < 2) break;
+        }
+        uint16_t key;
+        std::memcpy(&key, q, 2);
+        const unsigned v = values[key];
+        if (v >= 0x100) {
+            // Between units: white space, which goes with the block before.
             if (q[0] == ' ' || q[0] == '\n' || q[0] == '\t' || q[0] == '\r') {
                 ++q;
                 continue;
             }
             break;
         }
-        const unsigned lo = hex_value[q[1]];
-        if (lo & 0xF0) break;
-        out[n++] = static_cast<unsigned char>(hi << 4 | lo);
+        out[n++] = static_cast<unsigned char>(v);
         q += 2;
-        if (++in_block == bs) {
-            in_block = 0;
+        if (--left == 0) {
+            left = bs;
             whole = n;
             block_end = q;
         }

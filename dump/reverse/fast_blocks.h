@@ -46,6 +46,7 @@ private:
     const block_text& layout_;
     const field_table& fields_;
     byte_order order_;
+    const uint16_t* pairs_table_;
     bool fixed_ = false;
     bool plain_ = false;
     int precision_ = 0;         // digits an offset has at least

@@ -382,7 +382,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                 value = static_cast<uint64_t>(byte);
                 value_bytes = 1;
                 blank_char = true;
-                for (const char* r = start; r < q; ++r) blank_char = blank_char && *r == ' ';
+                for (const char* r = start; r < q; ++r) blank_char = blank_char && blank(*r);
                 break;
             }
             case field_class::lossy:

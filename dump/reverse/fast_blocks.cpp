@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -88,18 +89,49 @@ fast_blocks::fast_blocks(const block_text& layout, const field_table& fields, by
     plain_ = plain && ok && next_byte == bs;
 }
 
-size_t fast_blocks::text_length(int64_t addr) {
+size_t fast_blocks::rebuild_for(int64_t addr) {
     size_t length = 0;
-    if (!offsets_.empty() || layout_.has_offset) {
-        const int digits = addr == 0 ? precision_ : std::max(precision_, static_cast<int>((std::bit_width(static_cast<uint64_t>(addr)) + 3) / 4));
+    same_from_ = 0;
+    same_below_ = std::numeric_limits<int64_t>::max();
+    if (layout_.has_offset) {
+        const int width = std::bit_width(static_cast<uint64_t>(addr));
+        const int digits = addr == 0 ? precision_ : std::max(precision_, (width + 3) / 4);
         length = static_cast<size_t>(digits);
+        // The offsets printed with as many digits.
+        if (addr == 0) {
+            same_below_ = precision_ == 0 ? 1 : (precision_ >= 16 ? same_below_ : int64_t{1} << (4 * precision_));
+        } else {
+            same_from_ = digits <= precision_ ? 1 : int64_t{1} << (4 * (digits - 1));
+            same_below_ = digits >= 16 ? same_below_ : int64_t{1} << (4 * digits);
+        }
+        if (length > 16) same_from_ = same_below_ = 0;  // no template for it
     }
     if (tmpl_.empty() || length != built_for_) build(length);
     return tmpl_.size();
 }
 
+void fast_blocks::offset_text_for(int64_t addr) const {
+    static constexpr char digits[] = "0123456789abcdef";
+    if (offset_addr_ >= 0 && addr > offset_addr_ && addr - offset_addr_ < 16 * 16) {
+        // Add the step to the digits, as by hand.
+        uint64_t add = static_cast<uint64_t>(addr - offset_addr_);
+        unsigned carry = 0;
+        for (size_t k = built_for_; k-- > 0 && (add || carry);) {
+            const unsigned d = hex_value[static_cast<unsigned char>(offset_text_[k])] + static_cast<unsigned>(add & 15) + carry;
+            offset_text_[k] = digits[d & 15];
+            carry = d >> 4;
+            add >>= 4;
+        }
+    } else {
+        uint64_t v = static_cast<uint64_t>(addr);
+        for (size_t k = built_for_; k-- > 0; v >>= 4) offset_text_[k] = digits[v & 15];
+    }
+    offset_addr_ = addr;
+}
+
 void fast_blocks::build(size_t offset_length) {
     built_for_ = offset_length;
+    offset_addr_ = -1;
     tmpl_.clear();
     mask_.clear();
     pairs_.clear();
@@ -171,15 +203,11 @@ bool fast_blocks::match(const char* p, int64_t addr, unsigned char* block) const
         block[pr.byte] = static_cast<unsigned char>(v);
     }
     if (bad & 0x100) return false;
-    for (const offset_field& o : offsets_) {
-        uint64_t v = 0;
-        unsigned no_digit = 0;
-        for (size_t k = 0; k < built_for_; ++k) {
-            const unsigned d = hex_value[u[o.text + k]];
-            no_digit |= d;
-            v = v << 4 | (d & 0xF);
-        }
-        if ((no_digit & 0xF0) || v != static_cast<uint64_t>(addr)) return false;
+    if (!offsets_.empty()) {
+        if (addr != offset_addr_) offset_text_for(addr);
+        // As printed: digits in upper case go the slow way.
+        for (const offset_field& o : offsets_)
+            if (std::memcmp(p + o.text, offset_text_, built_for_) != 0) return false;
     }
     return true;
 }

@@ -113,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (!build_model(c)->end_unit) {
         // Without an end offset, blanks in character columns at the end
         // are padding; the length limit may have cut the bytes there.
-        while (!a.empty() && a.back() == ' ') a.pop_back();
-        while (!b.empty() && b.back() == ' ') b.pop_back();
+        auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        while (!a.empty() && blank(a.back())) a.pop_back();
+        while (!b.empty() && blank(b.back())) b.pop_back();
     }
     if (a != b) report_difference("bytes read back", first.out, again.out);
     return 0;

@@ -7,6 +7,10 @@
 #include <limits>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Hex digits in either case; anything else has the high bits set.
@@ -183,6 +187,16 @@ bool fast_blocks::match(const char* p, int64_t addr, unsigned char* block) const
     const char* m = mask_.data();
     uint64_t diff = 0;
     size_t i = 0;
+#ifdef __SSE2__
+    __m128i acc = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i));
+        acc = _mm_or_si128(acc, _mm_and_si128(_mm_xor_si128(a, b), k));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
     for (; i + 8 <= size; i += 8) {
         uint64_t a, b, k;
         std::memcpy(&a, p + i, 8);
@@ -206,8 +220,17 @@ bool fast_blocks::match(const char* p, int64_t addr, unsigned char* block) const
     if (!offsets_.empty()) {
         if (addr != offset_addr_) offset_text_for(addr);
         // As printed: digits in upper case go the slow way.
-        for (const offset_field& o : offsets_)
-            if (std::memcmp(p + o.text, offset_text_, built_for_) != 0) return false;
+        if (built_for_ == 8) {
+            uint64_t want, got;
+            std::memcpy(&want, offset_text_, 8);
+            for (const offset_field& o : offsets_) {
+                std::memcpy(&got, p + o.text, 8);
+                if (got != want) return false;
+            }
+        } else {
+            for (const offset_field& o : offsets_)
+                if (std::memcmp(p + o.text, offset_text_, built_for_) != 0) return false;
+        }
     }
     return true;
 }

@@ -8,6 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "lib/alloc.h"
 #include "lib/messages.h"
 
@@ -19,9 +23,20 @@ constexpr size_t first_capacity = size_t{1} << 18;
 // exactly when its exclusive or with one is zero. The bytes that are not
 // are counted in byte lanes, summed every 255 words before a lane fills.
 long long count_line_feeds(const char* p, const char* end) {
+    long long n = 0;
+#ifdef __SSE2__
+    // Sixteen at a time: the matches as ones, summed by the SAD of each half.
+    const __m128i feed = _mm_set1_epi8('\n'), one = _mm_set1_epi8(1);
+    __m128i sums = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(bytes, feed), one);
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(hits, _mm_setzero_si128()));
+    }
+    n += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+#endif
     constexpr uint64_t ones = 0x0101010101010101ULL, low7 = 0x7f7f7f7f7f7f7f7fULL;
     constexpr uint64_t lanes16 = 0x00ff00ff00ff00ffULL;
-    long long n = 0;
     while (end - p >= 8) {
         uint64_t others = 0;
         long long words = 0;

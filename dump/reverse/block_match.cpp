@@ -87,8 +87,9 @@ bool same_text(std::string_view a, const char* b, size_t n, bool fold) {
 
 }  // namespace
 
-std::string describe_found(const char* p, const text_span& text) {
+std::string describe_found(const char* p, const text_span& text, size_t length) {
     if (p >= text.end) return _("the end of the text");
+    if (length > 0) return quoted(std::string_view(p, std::min(length, static_cast<size_t>(text.end - p))));
     if (*p == '\n' || (*p == '\r' && p + 1 < text.end && p[1] == '\n')) return _("a line end");
     size_t n = 1;
     while (n < 16 && p + n < text.end && !space(static_cast<unsigned char>(p[n]))) ++n;
@@ -158,6 +159,7 @@ bool block_matcher::read_chars(const element& e, const field_info& f, const char
     if (found == f.lookup.end() || (f.fixed() && static_cast<size_t>(q - start) != f.max_len)) {
         why.at = start;
         why.expected = with_name(_("a character as %s prints it"), f.name);
+        why.found = f.fixed() ? f.max_len : 0;
         return false;
     }
     byte = found->second;

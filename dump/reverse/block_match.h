@@ -28,6 +28,7 @@ struct mismatch {
     std::string expected;
     std::string message;  // when set, said instead of "expected ..., found ..."
     int64_t reach = 0;    // the block offset reached: units from here on may be missing
+    size_t found = 0;     // the bytes to show as found (a field of fixed width); 0: up to a blank
 };
 
 struct unit_seen {
@@ -82,5 +83,6 @@ private:
     std::vector<int64_t> offsets_;  // distinct unit offsets, ascending
 };
 
-// What the text at p is, for "found ..." (translated).
-std::string describe_found(const char* p, const text_span& text);
+// What the text at p is, for "found ..." (translated): `length` bytes, or
+// with 0 the bytes up to a blank.
+std::string describe_found(const char* p, const text_span& text, size_t length = 0);

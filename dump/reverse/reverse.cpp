@@ -109,11 +109,12 @@ void reverser::fail(const mismatch& why) {
     if (!why.message.empty()) fail_at(pos, why.message);
     // What was found is told from the text at hand.
     const std::string expected = why.expected;
-    input_.ensure(pos, 16);
+    const size_t found = why.found;
+    input_.ensure(pos, std::max<size_t>(16, found));
     const text_span view = input_.view();
     char buf[512];
     std::snprintf(buf, sizeof buf, _("expected %s, found %s"), expected.c_str(),
-                  describe_found(input_.ptr(pos), view).c_str());
+                  describe_found(input_.ptr(pos), view, found).c_str());
     fail_at(pos, buf);
 }
 

@@ -57,7 +57,7 @@ private:
     void block(block_read& read, int64_t pos);
     void end_at_eof();
     void end_line(int64_t end_offset, int64_t pos);
-    void run_to(int64_t target, int64_t why_pos);
+    void run_to(int64_t target);
     void fast_run();
     void plain_run();
     int64_t keep_from() const { return pending_ ? pending_pos_ : cur_; }
@@ -193,7 +193,7 @@ void reverser::star(int64_t pos, size_t length) {
 }
 
 // A "*" run from the block shown last up to target.
-void reverser::run_to(int64_t target, int64_t) {
+void reverser::run_to(int64_t target) {
     release_blanks();
     const int64_t start = prev_addr_ + bs_;
     const int64_t distance = target - start;
@@ -214,7 +214,7 @@ void reverser::block(block_read& read, int64_t pos) {
         addr = pending_ ? pending_addr_ + bs_ : next_addr_;
     }
     flush_pending_whole();
-    if (star_) run_to(addr, pos);
+    if (star_) run_to(addr);
     if (layout_.has_offset) {
         if (into_ && addr < next_addr_)
             fail_at(pos, format(_("the block at offset %lld overlaps the one before it, which ends at offset %lld"),
@@ -255,7 +255,7 @@ void reverser::end_at_eof() {
 
 void reverser::end_line(int64_t end_offset, int64_t pos) {
     if (star_) {
-        run_to(end_offset, pos);
+        run_to(end_offset);
         return;
     }
     if (!pending_) return;  // only the end line: no bytes
@@ -267,7 +267,6 @@ void reverser::end_line(int64_t end_offset, int64_t pos) {
     for (const unit_seen& u : pend_.units) again = again || (u.blank_char && u.offset >= inside);
     if (again) {
         // Read again with the units beyond the end as padding.
-        input_.ensure(pending_pos_, 0);
         mismatch why;
         block_read read;
         try {

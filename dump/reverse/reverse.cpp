@@ -415,9 +415,18 @@ void reverser::run() {
                     view = input_.view();
                     p = input_.ptr(cur_);
                     if (input_.ptr(after_pos) >= view.end && view.eof) {
-                        end_line(end_offset, cur_);
-                        sink_->finish();
-                        return;
+                        // A last block can read like an end line too ("%c"
+                        // of a digit): the end line is taken where its
+                        // offset fits, or where no block fits.
+                        const bool fits = star_ || (pending_ ? end_offset > pending_addr_ &&
+                                                                   end_offset <= pending_addr_ + bs_
+                                                             : end_offset == next_addr_);
+                        mismatch ignored;
+                        if (fits || bs_ <= 0 || !matcher_.match_any(p, view, read, ignored)) {
+                            end_line(end_offset, cur_);
+                            sink_->finish();
+                            return;
+                        }
                     }
                 }
             }

@@ -12,6 +12,10 @@ _quillet() {
     local -a words=()
 
     case $prev in
+        --into)
+            _quillet_files "$cur"
+            return
+            ;;
         -f | --format-file)
             _quillet_files "$cur"
             return
@@ -37,17 +41,20 @@ _quillet() {
             _quillet_files "${cur#*=}"
             return
             ;;
+        --into=*)
+            _quillet_files "${cur#*=}"
+            return
+            ;;
         -L*)
             words=(-Lauto -Lnever -Lalways)
             ;;
         --*)
             words=(--one-byte-octal --one-byte-char --canonical --two-bytes-decimal --two-bytes-octal
                 --two-bytes-hex --format --format-file --color --color= --length --skip --no-squeezing
-                --help --version
-                --endian --endian=)
+                --help --version --reverse --into --endian --endian=)
             ;;
         -*)
-            words=(-b -c -C -d -o -x -e -f -L -n -s -v -h -V)
+            words=(-b -c -C -d -o -x -e -f -L -n -s -v -r -h -V)
             ;;
         *)
             _quillet_files "$cur"

@@ -88,9 +88,9 @@ offers() {
     fi
 }
 
-short=(-b -c -C -d -o -x -e -f -L -n -s -v -h -V)
+short=(-b -c -C -d -o -x -e -f -L -n -s -v -r -h -V)
 long=(--one-byte-octal --one-byte-char --canonical --two-bytes-decimal --two-bytes-octal --two-bytes-hex
-    --format --format-file --color --length --skip --no-squeezing --help --version --endian)
+    --format --format-file --color --length --skip --no-squeezing --help --version --reverse --into --endian)
 case $shell in
 bash)
     source "$1"
@@ -105,6 +105,7 @@ bash)
     offers "quillet --en" --endian --endian=
     offers "quillet --endian=" little big
     offers "quillet --endian=l" little
+    offers "quillet -r --into=$files/o" "$files/other"
     ;;
 zsh | fish)
     dirs=("$@")
@@ -116,6 +117,7 @@ zsh | fish)
     offers "quillet --en" --endian
     offers "quillet --endian=" --endian=little --endian=big
     offers "quillet --endian=l" --endian=little
+    offers "quillet -r --into=$files/o" "--into=$files/other"
     if [[ $shell == fish ]]; then
         # The option itself is offered too: fish takes no option argument
         # glued to a short option it knows.
@@ -136,6 +138,8 @@ offers "quillet -La" -Lauto -Lalways
 offers "quillet -f $files/fmt" "$files/fmt-a" "$files/fmt-b"
 offers "quillet --format-file $files/o" "$files/other"
 offers "quillet -C $files/fmt-" "$files/fmt-a" "$files/fmt-b"
+offers "quillet --re" --reverse
+offers "quillet -r --into $files/o" "$files/other"
 offers "quillet -e "
 offers "quillet -n "
 offers "quillet --skip "

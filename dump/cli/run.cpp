@@ -13,6 +13,7 @@
 #include "dump/input/reader.h"
 #include "dump/render/ordered_display.h"
 #include "dump/render/render.h"
+#include "dump/reverse/reverse.h"
 #include "dump/format/rewrite.h"
 #include "lib/closeout.h"
 #include "lib/colors.h"
@@ -92,6 +93,7 @@ int dump_main(int argc, char** argv) {
     color_ctl_init("quillet", color_mode, terminal ? 1 : 0, color_specifiers(ctl));
     size_formats(ctl);
     rewrite_formats(ctl);
+    if (request.reverse) return reverse_dump(ctl, request.into, argv + first_file, argc - first_file);
 
     {
         block_reader reader(ctl, argv + first_file, argc - first_file);

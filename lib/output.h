@@ -72,7 +72,7 @@ public:
         std::string* outer = capture_;
         const size_t outer_limit = capture_limit_;
         capture_ = &captured;
-        capture_limit_ = limit + 1;
+        capture_limit_ = limit < SIZE_MAX ? limit + 1 : SIZE_MAX;
         f();
         flush();
         capture_ = outer;

@@ -196,6 +196,8 @@ TEST(Output, CaptureKeepsNoMoreThanItsLimit) {
         std_out().write(std_out().capture([] { std_out().write("0123456789"); }, 4));
     });
     EXPECT_EQ(inner_outer, "abc01234");
+    // The largest limit means none, rather than wrapping to nothing kept.
+    EXPECT_EQ(std_out().capture([] { std_out().write("all"); }, SIZE_MAX), "all");
 }
 
 TEST(Output, WideFieldsNeedNoMemoryOfTheirSize) {

@@ -13,6 +13,7 @@
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/pieces/float_format.h"
 #include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/pieces/int_text.h"
 #include "dump/render/fast/pieces/string_format.h"
 #include "dump/render/load_value.h"
 #include "dump/render/fast/kernel/line_kernel.h"
@@ -63,7 +64,30 @@ inline char* copy_short(char* out, const char* src, size_t len, size_t max_len) 
     return out + len;
 }
 
-enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_DIGITS, PIECE_INT, PIECE_FLOAT, PIECE_STRING, PIECE_REF };
+enum piece_op : uint8_t {
+    PIECE_TEXT,
+    PIECE_TABLE,
+    PIECE_DIGITS,
+    PIECE_INT,
+    PIECE_INT_TEXT,   // an integer written as words
+    PIECE_INT_PAIR,   // a two-byte integer looked up
+    PIECE_FLOAT,
+    PIECE_STRING,
+    PIECE_REF
+};
+
+// Every output of a two-byte conversion that prints at most eight bytes,
+// indexed by the two bytes in the host's order.
+struct pair_table {
+    std::vector<uint64_t> text = std::vector<uint64_t>(65536);
+    std::vector<uint8_t> length = std::vector<uint8_t>(65536);
+};
+
+using int_text_writer = char* (*)(char* out, const int_text_shape& s, const unsigned char* in);
+
+struct group;
+// Renders all applications of a group from its first byte.
+using group_run = void (*)(const group& g, const unsigned char* in);
 
 struct piece {
     piece_op op = PIECE_REF;
@@ -73,6 +97,10 @@ struct piece {
     size_t trimmed_len = 0;  // text length on a group's last application
     const byte_table* table = nullptr;
     int_conv conv;
+    int_text_shape text;                       // PIECE_INT_TEXT
+    int_text_writer write_text = nullptr;
+    group_run text_run = nullptr;              // a group of this integer and text
+    const pair_table* pairs = nullptr;         // PIECE_INT_PAIR
     float_conv fconv;
     string_conv sconv;
     bool address = false;    // the integer is the offset, not input bytes
@@ -103,6 +131,8 @@ struct group {
     bool trims_fused = false;
     size_t max_application_len = 0;
     int64_t slice = 1;  // applications per reservation of the output buffer
+    // An integer and the text after it, in one loop made for the integer's kind.
+    group_run run = nullptr;
 };
 
 }  // namespace
@@ -111,6 +141,7 @@ struct block_program::compiled {
     std::vector<std::vector<group>> formats;  // the groups of each format string
     std::map<std::string, std::optional<byte_table>> unit_tables;  // none: too long for a table
     std::vector<std::unique_ptr<byte_table>> fused_tables;
+    std::map<std::string, std::unique_ptr<pair_table>> pair_tables;
 };
 
 namespace {
@@ -188,6 +219,129 @@ char* write_color(char* out, const char* sequence) {
     const size_t n = std::strlen(sequence);
     std::memcpy(out, sequence, n);
     return out + n;
+}
+
+// A value of `bytes` bytes, sign-extended for d and i.
+template <unsigned bytes, bool sign>
+inline uint64_t load_int(const unsigned char* in) {
+    if constexpr (!sign || bytes == 8) return load_unsigned<bytes>(in);
+    else if constexpr (bytes == 1) return static_cast<uint64_t>(int64_t{load_value<int8_t>(in)});
+    else if constexpr (bytes == 2) return static_cast<uint64_t>(int64_t{load_value<int16_t>(in)});
+    else return static_cast<uint64_t>(int64_t{load_value<int32_t>(in)});
+}
+
+template <unsigned B, unsigned base, bool upper, bool sign, int W>
+char* write_int_text_at(char* out, const int_text_shape& s, const unsigned char* in) {
+    return write_int_text<B, base, upper, sign, W>(out, s, load_int<B, sign>(in));
+}
+
+const char no_text[32] = {};
+
+// The applications of a group of an integer, written by `write`, and the
+// text after it (or none), with one reservation of the output a slice.
+template <typename Write>
+inline void run_int_group(const group& g, const unsigned char* in, Write write) {
+    const piece& v = g.pieces[0];
+    const piece* t = g.pieces.size() > 1 ? &g.pieces[1] : nullptr;
+    // Locals, so that the stores into the output need not reload them.
+    const char* const lead = v.literal.data();
+    const size_t lead_len = v.literal_len;
+    const char* const text = t ? t->literal.data() : no_text;
+    const size_t text_len = t ? t->literal_len : 0, last_len = t ? t->trimmed_len : 0;
+    const size_t step = static_cast<size_t>(v.byte_count);
+    output_buffer& out = std_out();
+    int64_t left = g.iterations;
+    while (left > 0) {
+        const int64_t n = std::min(left, g.slice);
+        left -= n;
+        char* p = out.reserve(static_cast<size_t>(n) * g.max_application_len);
+        // The last application of the group may drop its trailing blank.
+        const int64_t full = left == 0 ? n - 1 : n;
+        for (int64_t i = 0; i < full; ++i, in += step) {
+            std::memcpy(p, lead, 16);
+            p = write(p + lead_len, in);
+            std::memcpy(p, text, 16);
+            p += text_len;
+        }
+        if (full < n) {
+            std::memcpy(p, lead, 16);
+            p = write(p + lead_len, in);
+            std::memcpy(p, text, 16);
+            p += last_len;
+            in += step;
+        }
+        out.commit(p);
+    }
+}
+
+template <unsigned B, unsigned base, bool upper, bool sign, int W>
+void int_text_run(const group& g, const unsigned char* in) {
+    const int_text_shape s = g.pieces[0].text;
+    run_int_group(g, in, [s](char* p, const unsigned char* at) {
+        return write_int_text<B, base, upper, sign, W>(p, s, load_int<B, sign>(at));
+    });
+}
+
+inline char* write_pair(char* out, const pair_table& t, const unsigned char* in) {
+    const uint16_t k = load_value<uint16_t>(in);
+    std::memcpy(out, &t.text[k], 8);
+    return out + t.length[k];
+}
+
+void int_pair_run(const group& g, const unsigned char* in) {
+    const pair_table& t = *g.pieces[0].pairs;
+    run_int_group(g, in, [&t](char* p, const unsigned char* at) { return write_pair(p, t, at); });
+}
+
+// The table of a two-byte conversion, made by its own writer; nullptr when
+// some output is longer than eight bytes.
+const pair_table* pair_table_of(block_program::compiled& c, const print_unit& pu, const piece& p) {
+    auto& slot = c.pair_tables[std::to_string(pu.kind) + ':' + pu.text];
+    if (slot) return slot->length[0] ? slot.get() : nullptr;
+    slot = std::make_unique<pair_table>();
+    char buf[8 * max_int_text_words + 8];
+    for (uint32_t v = 0; v < 65536; ++v) {
+        const uint16_t bytes = static_cast<uint16_t>(v);
+        unsigned char in[2];
+        std::memcpy(in, &bytes, 2);
+        const size_t n = static_cast<size_t>(p.write_text(buf, p.text, in) - buf);
+        if (n > 8) {
+            slot->length[0] = 0;  // marks the table unusable
+            return nullptr;
+        }
+        std::memcpy(&slot->text[v], buf, 8);
+        slot->length[v] = static_cast<uint8_t>(n);
+    }
+    return slot.get();
+}
+
+// An integer conversion of input values that words write: for two-byte
+// values whose outputs all fit eight bytes, by a table of them.
+bool int_text_piece(block_program::compiled& c, const print_unit& pu, piece& p) {
+    if (pu.kind == PRINT_ADDRESS || (pu.kind == PRINT_SIGNED) != p.conv.is_signed()) return false;
+    const int words = int_text_words(p.conv, pu.byte_count);
+    if (words > max_int_text_words) return false;
+    p.text = int_text_shape_of(p.conv);
+    with_int_text_kind(p.conv.conv, pu.byte_count, words, [&p]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
+        p.write_text = &write_int_text_at<B, base, upper, sign, W>;
+        p.text_run = &int_text_run<B, base, upper, sign, W>;
+        return 0;
+    });
+    p.op = PIECE_INT_TEXT;
+    if (pu.byte_count == 2 && (p.pairs = pair_table_of(c, pu, p))) {
+        p.op = PIECE_INT_PAIR;
+        p.text_run = &int_pair_run;
+    }
+    return true;
+}
+
+// The loop of a group made of one uncolored integer and the text after it.
+group_run run_of(const group& g) {
+    if (g.pieces.empty() || g.pieces.size() > 2) return nullptr;
+    const piece& v = g.pieces[0];
+    if (!v.text_run || v.colored || v.literal_len > 16) return nullptr;
+    if (g.pieces.size() == 2 && (g.pieces[1].op != PIECE_TEXT || g.pieces[1].literal_len > 16)) return nullptr;
+    return v.text_run;
 }
 
 // An integer conversion that prints plain digits, zero-filled to a
@@ -280,9 +434,10 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
     if (pct == std::string::npos) return p;
     size_t conv_len = 0;
     if (integer && parse_int_conv(pu.text, pct, p.conv)) {
-        p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
+        if (!int_text_piece(c, pu, p)) p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
         p.address = pu.kind == PRINT_ADDRESS;
-        conv_len = static_cast<size_t>(p.conv.max_length());
+        // The word writer stores whole words past a shorter output.
+        conv_len = static_cast<size_t>(std::max(p.conv.max_length(), 8 * max_int_text_words));
     } else if (pu.kind == PRINT_FLOAT && (pu.byte_count == 4 || pu.byte_count == 8) &&
                parse_float_conv(pu.text, pct, std::localeconv()->decimal_point, p.fconv)) {
         p.op = PIECE_FLOAT;
@@ -405,6 +560,7 @@ void block_program::compile(dump_ctl& ctl) {
                 g.max_application_len += p.max_len + slack;
             }
             if (!has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
+            if (!has_ref && !g.fused) g.run = run_of(g);
             if (g.fused) g.max_application_len = g.fused->max_len + slack;
             g.slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / (g.max_application_len + slack)));
             pos += g.bytes_per_application * std::max<int64_t>(g.iterations, 0);
@@ -465,6 +621,12 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                 address += g.iterations;
                 continue;
             }
+            if (g.run) {
+                g.run(g, block + pos);
+                pos += g.iterations * g.bytes_per_application;
+                address += g.iterations * g.bytes_per_application;
+                continue;
+            }
             for (int32_t left = g.iterations; left > 0; --left) {
                 // Room for every piece of an application; a piece left to
                 // the reference printer writes through the writer itself.
@@ -494,6 +656,14 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                     case PIECE_INT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
                         p = format_int(p, pc.conv, integer_value(pc, block + pos, address));
+                        break;
+                    case PIECE_INT_TEXT:
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = pc.write_text(p, pc.text, block + pos);
+                        break;
+                    case PIECE_INT_PAIR:
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = write_pair(p, *pc.pairs, block + pos);
                         break;
                     case PIECE_FLOAT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);

@@ -30,7 +30,7 @@ inline const digit_tables& digit_table() { return digit_table_data; }
 
 // Eight digits of v (below base^8), the most significant in the lowest byte.
 template <unsigned base, bool upper>
-__attribute__((always_inline)) inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
+inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
     if constexpr (base == 16) {
         const uint16_t* pairs = upper ? t.hex_upper : t.hex_lower;
         return uint64_t{pairs[(v >> 24) & 255]} | uint64_t{pairs[(v >> 16) & 255]} << 16 |
@@ -45,13 +45,13 @@ __attribute__((always_inline)) inline uint64_t eight_digits(uint64_t v, const di
 
 // Writes a digit word, its lowest byte first: a plain copy of the word does
 // that only on a little-endian host.
-__attribute__((always_inline)) inline void store_digits(char* out, uint64_t w) {
+inline void store_digits(char* out, uint64_t w) {
     if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
     std::memcpy(out, &w, 8);
 }
 
 // How many decimal digits v has (at least one).
-__attribute__((always_inline)) inline int decimal_digit_count(uint64_t v) {
+inline int decimal_digit_count(uint64_t v) {
     static constexpr uint64_t powers[20] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
                                             10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
                                             100000000000ull, 1000000000000ull, 10000000000000ull,

@@ -77,10 +77,11 @@ enum piece_op : uint8_t {
 };
 
 // Every output of a two-byte conversion that prints at most eight bytes,
-// indexed by the two bytes in the host's order.
+// indexed by the two bytes in the host's order. The lengths are computed,
+// not looked up: where the next output goes then never waits for a load
+// that misses the cache.
 struct pair_table {
-    std::vector<uint64_t> text = std::vector<uint64_t>(65536);
-    std::vector<uint8_t> length = std::vector<uint8_t>(65536);
+    std::vector<uint64_t> entries = std::vector<uint64_t>(65536);
 };
 
 using int_text_writer = char* (*)(char* out, const int_text_shape& s, const unsigned char* in);
@@ -88,6 +89,9 @@ using int_text_writer = char* (*)(char* out, const int_text_shape& s, const unsi
 struct group;
 // Renders all applications of a group from its first byte.
 using group_run = void (*)(const group& g, const unsigned char* in);
+struct int_lines;
+// Renders `count` complete blocks of such lines.
+using lines_run = void (*)(const int_lines& l, const unsigned char* blocks, size_t count);
 
 struct piece {
     piece_op op = PIECE_REF;
@@ -100,6 +104,10 @@ struct piece {
     int_text_shape text;                       // PIECE_INT_TEXT
     int_text_writer write_text = nullptr;
     group_run text_run = nullptr;              // a group of this integer and text
+    lines_run text_lines = nullptr;            // lines of one such group between texts
+    char* (*write_pair)(char* out, const piece& p, const unsigned char* in) = nullptr;  // PIECE_INT_PAIR
+    group_run pair_run = nullptr;
+    lines_run pair_lines = nullptr;
     const pair_table* pairs = nullptr;         // PIECE_INT_PAIR
     float_conv fconv;
     string_conv sconv;
@@ -137,8 +145,25 @@ struct group {
 
 }  // namespace
 
+namespace {
+
+// Layouts of one format string whose one group of integers stands between
+// literal texts ("%d " "\n"): every block is one line, written by one loop
+// without a call per group.
+struct int_lines {
+    const group* values = nullptr;
+    std::string head, tail;  // the texts before and after it, padded by `slack`
+    size_t head_len = 0, tail_len = 0;
+    size_t block_size = 0;
+    size_t line_room = 0;  // the most one line writes, with slack
+    lines_run run = nullptr;
+};
+
+}  // namespace
+
 struct block_program::compiled {
     std::vector<std::vector<group>> formats;  // the groups of each format string
+    int_lines lines;
     std::map<std::string, std::optional<byte_table>> unit_tables;  // none: too long for a table
     std::vector<std::unique_ptr<byte_table>> fused_tables;
     std::map<std::string, std::unique_ptr<pair_table>> pair_tables;
@@ -238,37 +263,81 @@ char* write_int_text_at(char* out, const int_text_shape& s, const unsigned char*
 const char no_text[32] = {};
 
 // The applications of a group of an integer, written by `write`, and the
-// text after it (or none), with one reservation of the output a slice.
+// text after it (or none). Kept in locals, so that the stores into the
+// output need not reload them.
+struct int_applications {
+    const char* lead;
+    size_t lead_len;
+    const char* text;
+    size_t text_len, last_len, step;
+
+    explicit int_applications(const group& g) {
+        const piece& v = g.pieces[0];
+        const piece* t = g.pieces.size() > 1 ? &g.pieces[1] : nullptr;
+        lead = v.literal.data();
+        lead_len = v.literal_len;
+        text = t ? t->literal.data() : no_text;
+        text_len = t ? t->literal_len : 0;
+        last_len = t ? t->trimmed_len : 0;
+        step = static_cast<size_t>(v.byte_count);
+    }
+
+    // n applications from `in`; when `ends`, the last of them is the
+    // group's last and may drop its trailing blank.
+    template <typename Write>
+    inline char* write(char* p, const unsigned char* in, int64_t n, bool ends, Write w) const {
+        const char* const lead_ = lead;
+        const char* const text_ = text;
+        const size_t lead_len_ = lead_len, text_len_ = text_len, step_ = step;
+        const int64_t full = ends ? n - 1 : n;
+        for (int64_t i = 0; i < full; ++i, in += step_) {
+            std::memcpy(p, lead_, 16);
+            p = w(p + lead_len_, in);
+            std::memcpy(p, text_, 16);
+            p += text_len_;
+        }
+        if (full < n) {
+            std::memcpy(p, lead_, 16);
+            p = w(p + lead_len_, in);
+            std::memcpy(p, text_, 16);
+            p += last_len;
+        }
+        return p;
+    }
+};
+
+// With one reservation of the output a slice.
 template <typename Write>
 inline void run_int_group(const group& g, const unsigned char* in, Write write) {
-    const piece& v = g.pieces[0];
-    const piece* t = g.pieces.size() > 1 ? &g.pieces[1] : nullptr;
-    // Locals, so that the stores into the output need not reload them.
-    const char* const lead = v.literal.data();
-    const size_t lead_len = v.literal_len;
-    const char* const text = t ? t->literal.data() : no_text;
-    const size_t text_len = t ? t->literal_len : 0, last_len = t ? t->trimmed_len : 0;
-    const size_t step = static_cast<size_t>(v.byte_count);
+    const int_applications a(g);
     output_buffer& out = std_out();
     int64_t left = g.iterations;
     while (left > 0) {
         const int64_t n = std::min(left, g.slice);
         left -= n;
         char* p = out.reserve(static_cast<size_t>(n) * g.max_application_len);
-        // The last application of the group may drop its trailing blank.
-        const int64_t full = left == 0 ? n - 1 : n;
-        for (int64_t i = 0; i < full; ++i, in += step) {
-            std::memcpy(p, lead, 16);
-            p = write(p + lead_len, in);
-            std::memcpy(p, text, 16);
-            p += text_len;
-        }
-        if (full < n) {
-            std::memcpy(p, lead, 16);
-            p = write(p + lead_len, in);
-            std::memcpy(p, text, 16);
-            p += last_len;
-            in += step;
+        out.commit(a.write(p, in, n, left == 0, write));
+        in += static_cast<size_t>(n) * a.step;
+    }
+}
+
+template <typename Write>
+inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_t count, Write write) {
+    const int_applications a(*l.values);
+    const int64_t n = l.values->iterations;
+    const char* const head = l.head.data();
+    const char* const tail = l.tail.data();
+    const size_t head_len = l.head_len, tail_len = l.tail_len, bs = l.block_size, room = l.line_room;
+    const size_t per_slice = std::max<size_t>(1, output_buffer::capacity / 2 / room);
+    output_buffer& out = std_out();
+    for (size_t i = 0; i < count;) {
+        const size_t k = std::min(count - i, per_slice);
+        char* p = out.reserve(k * room);
+        for (size_t j = 0; j < k; ++j, ++i) {
+            std::memcpy(p, head, 32);
+            p = a.write(p + head_len, blocks + i * bs, n, true, write);
+            std::memcpy(p, tail, 32);
+            p += tail_len;
         }
         out.commit(p);
     }
@@ -282,37 +351,61 @@ void int_text_run(const group& g, const unsigned char* in) {
     });
 }
 
-inline char* write_pair(char* out, const pair_table& t, const unsigned char* in) {
-    const uint16_t k = load_value<uint16_t>(in);
-    std::memcpy(out, &t.text[k], 8);
-    return out + t.length[k];
+template <unsigned B, unsigned base, bool upper, bool sign, int W>
+void int_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
+    const int_text_shape s = l.values->pieces[0].text;
+    run_int_lines(l, blocks, count, [s](char* p, const unsigned char* at) {
+        return write_int_text<B, base, upper, sign, W>(p, s, load_int<B, sign>(at));
+    });
 }
 
+template <unsigned base, bool sign>
+inline char* write_pair(char* out, const int_text_shape& s, const uint64_t* entries, const unsigned char* in) {
+    std::memcpy(out, &entries[load_value<uint16_t>(in)], 8);
+    return out + int_text_length<2, base, sign>(s, load_int<2, sign>(in));
+}
+
+template <unsigned base, bool sign>
+char* write_pair_at(char* out, const piece& p, const unsigned char* in) {
+    return write_pair<base, sign>(out, p.text, p.pairs->entries.data(), in);
+}
+
+template <unsigned base, bool sign>
 void int_pair_run(const group& g, const unsigned char* in) {
-    const pair_table& t = *g.pieces[0].pairs;
-    run_int_group(g, in, [&t](char* p, const unsigned char* at) { return write_pair(p, t, at); });
+    // The table's address in a local: the stores could alias the vector.
+    const uint64_t* const entries = g.pieces[0].pairs->entries.data();
+    const int_text_shape s = g.pieces[0].text;
+    run_int_group(g, in, [entries, s](char* p, const unsigned char* at) {
+        return write_pair<base, sign>(p, s, entries, at);
+    });
+}
+
+template <unsigned base, bool sign>
+void int_pair_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
+    const uint64_t* const entries = l.values->pieces[0].pairs->entries.data();
+    const int_text_shape s = l.values->pieces[0].text;
+    run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) {
+        return write_pair<base, sign>(p, s, entries, at);
+    });
 }
 
 // The table of a two-byte conversion, made by its own writer; nullptr when
 // some output is longer than eight bytes.
 const pair_table* pair_table_of(block_program::compiled& c, const print_unit& pu, const piece& p) {
-    auto& slot = c.pair_tables[std::to_string(pu.kind) + ':' + pu.text];
-    if (slot) return slot->length[0] ? slot.get() : nullptr;
-    slot = std::make_unique<pair_table>();
+    auto [at, made] = c.pair_tables.try_emplace(std::to_string(pu.kind) + ':' + pu.text);
+    if (!made) return at->second.get();
+    auto t = std::make_unique<pair_table>();
     char buf[8 * max_int_text_words + 8];
     for (uint32_t v = 0; v < 65536; ++v) {
         const uint16_t bytes = static_cast<uint16_t>(v);
         unsigned char in[2];
         std::memcpy(in, &bytes, 2);
         const size_t n = static_cast<size_t>(p.write_text(buf, p.text, in) - buf);
-        if (n > 8) {
-            slot->length[0] = 0;  // marks the table unusable
-            return nullptr;
-        }
-        std::memcpy(&slot->text[v], buf, 8);
-        slot->length[v] = static_cast<uint8_t>(n);
+        if (n > 8) return nullptr;
+        std::memcpy(&t->entries[v], buf, 8);
     }
-    return slot.get();
+    at->second = std::move(t);
+    return at->second.get();
 }
 
 // An integer conversion of input values that words write: for two-byte
@@ -325,12 +418,19 @@ bool int_text_piece(block_program::compiled& c, const print_unit& pu, piece& p) 
     with_int_text_kind(p.conv.conv, pu.byte_count, words, [&p]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
         p.write_text = &write_int_text_at<B, base, upper, sign, W>;
         p.text_run = &int_text_run<B, base, upper, sign, W>;
+        p.text_lines = &int_text_lines<B, base, upper, sign, W>;
+        if constexpr (B == 2) {
+            p.write_pair = &write_pair_at<base, sign>;
+            p.pair_run = &int_pair_run<base, sign>;
+            p.pair_lines = &int_pair_lines<base, sign>;
+        }
         return 0;
     });
     p.op = PIECE_INT_TEXT;
     if (pu.byte_count == 2 && (p.pairs = pair_table_of(c, pu, p))) {
         p.op = PIECE_INT_PAIR;
-        p.text_run = &int_pair_run;
+        p.text_run = p.pair_run;
+        p.text_lines = p.pair_lines;
     }
     return true;
 }
@@ -342,6 +442,38 @@ group_run run_of(const group& g) {
     if (!v.text_run || v.colored || v.literal_len > 16) return nullptr;
     if (g.pieces.size() == 2 && (g.pieces[1].op != PIECE_TEXT || g.pieces[1].literal_len > 16)) return nullptr;
     return v.text_run;
+}
+
+// The lines of a layout of one format string made of literal texts and one
+// group that run_of takes, when they fit the output buffer.
+void make_int_lines(block_program::compiled& c, int64_t block_size) {
+    if (c.formats.size() != 1) return;
+    int_lines l;
+    for (const group& g : c.formats[0]) {
+        if (g.iterations <= 0) continue;
+        if (g.run) {
+            if (l.values) return;
+            l.values = &g;
+            continue;
+        }
+        if (g.iterations != 1 || g.fused) return;
+        std::string& text = l.values ? l.tail : l.head;
+        for (const piece& p : g.pieces) {
+            if (p.op != PIECE_TEXT) return;
+            text.append(p.literal.data(), p.trimmed_len);
+        }
+    }
+    if (!l.values || l.head.size() > 32 || l.tail.size() > 32) return;
+    l.head_len = l.head.size();
+    l.tail_len = l.tail.size();
+    l.head.resize(l.head_len + 32 + slack, '\0');
+    l.tail.resize(l.tail_len + 32 + slack, '\0');
+    l.block_size = static_cast<size_t>(block_size);
+    l.line_room = 32 + l.head_len + static_cast<size_t>(l.values->iterations) * l.values->max_application_len +
+                  32 + l.tail_len + slack;
+    if (l.line_room > output_buffer::capacity / 4) return;
+    l.run = l.values->pieces[0].text_lines;
+    c.lines = std::move(l);
 }
 
 // An integer conversion that prints plain digits, zero-filled to a
@@ -566,6 +698,7 @@ void block_program::compile(dump_ctl& ctl) {
             pos += g.bytes_per_application * std::max<int64_t>(g.iterations, 0);
         }
     }
+    make_int_lines(*compiled_, ctl.block_size);
 }
 
 size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
@@ -598,6 +731,10 @@ size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, s
 
 void block_program::render_compiled(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
     if (!compiled_) compile(ctl);
+    if (compiled_->lines.run) {
+        compiled_->lines.run(compiled_->lines, blocks, count);
+        return;
+    }
     const int64_t base = ctl.cur_address;
     for (size_t i = 0; i < count; ++i) {
         ctl.cur_address = base + static_cast<int64_t>(i) * ctl.block_size;
@@ -663,7 +800,7 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                         break;
                     case PIECE_INT_PAIR:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
-                        p = write_pair(p, *pc.pairs, block + pos);
+                        p = pc.write_pair(p, pc, block + pos);
                         break;
                     case PIECE_FLOAT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);

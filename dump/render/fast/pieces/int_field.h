@@ -23,9 +23,9 @@ struct int_words_shape {
     bool hex_prefix = false;  // '#' with x or X: "0x" before a value that is not 0
     char positive = ' ';      // the sign's place (d and i) of a value that is not negative
     // Left-aligned: the value's text first, blanks after it, by the writer
-    // of any length.
+    // of any length, with this sign before a value that is not negative.
     bool left = false;
-    int_text_shape text;
+    char left_positive = 0;
 };
 
 namespace int_field_detail {
@@ -94,7 +94,10 @@ inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
         if (f.length > 24) return false;
         s.length = s.written = f.length;
         s.left = true;
-        s.text = int_text_shape_of(c);
+        s.precision = c.precision;
+        s.octal_hash = c.conv == 'o' && c.hash;
+        s.hex_prefix = c.hash && (c.conv == 'x' || c.conv == 'X');
+        s.left_positive = c.plus ? '+' : c.space ? ' ' : 0;
         return true;
     }
     if (c.precision > 24) return false;
@@ -109,6 +112,19 @@ inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
     return true;
 }
 
+template <unsigned bytes, unsigned base, bool upper, bool sign, int words>
+__attribute__((noinline)) void write_left_field(char* out, const int_words_shape& s, uint64_t v) {
+    // Every value prints in the field's length: padding to it is padding to the width.
+    int_text_shape t;
+    t.width = s.length;
+    t.precision = s.precision;
+    t.left = true;
+    t.octal_hash = s.octal_hash;
+    t.hex_prefix = s.hex_prefix;
+    t.positive = s.left_positive;
+    write_int_text_exact<bytes, base, upper, sign, words>(out, t, v, s.length);
+}
+
 // How many digit words the field's written bytes take.
 inline int int_words_of(const int_words_shape& s) { return (s.written + 7) / 8; }
 
@@ -118,8 +134,9 @@ inline int int_words_of(const int_words_shape& s) { return (s.written + 7) / 8; 
 template <unsigned bytes, unsigned base, bool upper, bool sign, int words>
 inline void write_int_words(char* out, const int_words_shape& s, uint64_t v, const digit_tables& t) {
     using namespace int_field_detail;
-    if (s.left) {
-        write_int_text_exact<bytes, base, upper, sign, words>(out, s.text, v, s.length);
+    if (s.left) [[unlikely]] {
+        // Out of line: inlined, it would crowd the right-aligned loop's registers.
+        write_left_field<bytes, base, upper, sign, words>(out, s, v);
         return;
     }
     // Arithmetic, not branches: random values are negative half the time.

@@ -117,51 +117,91 @@ INT_TEXT_INLINE uint64_t places_at(const uint64_t* e, int at) {
     return lo >> r | (hi << 1) << (63 - r);
 }
 
+// How many digits v has. Values of up to two bytes by comparisons: a bit
+// scan costs more than they do on some processors.
+template <unsigned bytes, unsigned base>
+INT_TEXT_INLINE int digit_count(uint64_t v) {
+    if constexpr (bytes <= 2) {
+        constexpr uint64_t b = base;
+        int n = 1 + (v >= b) + (v >= b * b) + (v >= b * b * b);
+        if constexpr (base <= 10) n += v >= b * b * b * b;
+        if constexpr (base == 8) n += v >= b * b * b * b * b;
+        return n;
+    } else if constexpr (base == 10) {
+        return decimal_digit_count(v);
+    } else {
+        const int bits = 64 - __builtin_clzll(v | 1);
+        return base == 16 ? (bits + 3) / 4 : (bits + 2) / 3;
+    }
+}
+
+// Where the parts of a value's output go.
+struct text_layout {
+    uint64_t negative, magnitude;
+    int shown;   // the places of digits and the precision's zeros (or the 0 flag's)
+    int body;    // with the sign or prefix
+    int length;  // with the padding up to the width
+    uint64_t first, second;  // the sign or prefix, as bytes XORed with the blank they replace
+};
+
+template <unsigned bytes, unsigned base, bool upper, bool sign>
+INT_TEXT_INLINE text_layout layout_of(const int_text_shape& s, uint64_t v) {
+    text_layout l;
+    // Arithmetic, not branches: random values are negative half the time.
+    l.negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
+    l.magnitude = (v ^ l.negative) - l.negative;
+    const uint64_t m = l.magnitude;
+    // A precision of 0 shows no digit of 0; '#' with o shows a 0 first.
+    int n = digit_count<bytes, base>(m) - (m == 0 && s.precision == 0);
+    if (base == 8 && s.octal_hash) n = std::max(n + (m != 0), 1);
+    int prefix = 0;
+    l.first = l.second = 0;
+    if constexpr (sign) {
+        const char positive = s.positive ? s.positive : ' ';
+        prefix = static_cast<int>(l.negative & 1) | (s.positive != 0);
+        l.first = (l.negative & ('-' ^ ' ')) | (~l.negative & static_cast<uint64_t>(positive ^ ' '));
+    } else if constexpr (base == 16) {
+        const bool shows = s.hex_prefix && m != 0;
+        prefix = shows ? 2 : 0;
+        l.first = shows ? '0' ^ ' ' : 0;
+        l.second = shows ? (upper ? 'X' : 'x') ^ ' ' : 0;
+    }
+    l.shown = std::max(s.precision, n);
+    if (s.zero_pad) l.shown = std::max(l.shown, s.width - prefix);
+    l.body = l.shown + prefix;
+    l.length = std::max(s.width, l.body);
+    return l;
+}
+
 // The string of v in e[0..W), blanks in e[W..2W]; where the output starts
 // in it, and its length.
 template <unsigned bytes, unsigned base, bool upper, bool sign, int W>
-INT_TEXT_INLINE void make_text(const int_text_shape& s, uint64_t v, uint64_t (&e)[2 * W + 1], int& start, int& length) {
-    // Arithmetic, not branches: random values are negative half the time.
-    const uint64_t negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
-    const uint64_t magnitude = (v ^ negative) - negative;
-    const int count = base == 10   ? decimal_digit_count(magnitude)
-                      : base == 16 ? (67 - __builtin_clzll(magnitude | 1)) / 4
-                                   : (66 - __builtin_clzll(magnitude | 1)) / 3;
-    // A precision of 0 shows no digit of 0; '#' with o shows a 0 first.
-    int n = count - (magnitude == 0 && s.precision == 0);
-    if (base == 8 && s.octal_hash) n = std::max(n + (magnitude != 0), 1);
-    // The sign or prefix, as bytes XORed with the blank they replace.
-    int prefix = 0;
-    uint64_t first = 0, second = 0;
-    if constexpr (sign) {
-        const char positive = s.positive ? s.positive : ' ';
-        prefix = static_cast<int>(negative & 1) | (s.positive != 0);
-        first = (negative & ('-' ^ ' ')) | (~negative & static_cast<uint64_t>(positive ^ ' '));
-    } else if constexpr (base == 16) {
-        const bool shows = s.hex_prefix && magnitude != 0;
-        prefix = shows ? 2 : 0;
-        first = shows ? '0' ^ ' ' : 0;
-        second = shows ? (upper ? 'X' : 'x') ^ ' ' : 0;
-    }
-    int shown = std::max(s.precision, n);
-    if (s.zero_pad) shown = std::max(shown, s.width - prefix);
-    const int body = shown + prefix;
-    length = std::max(s.width, body);
+INT_TEXT_INLINE void make_text(const int_text_shape& s, uint64_t v, uint64_t (&e)[2 * W + 1], int& start,
+                               int& length) {
+    const text_layout l = layout_of<bytes, base, upper, sign>(s, v);
+    const int shown = l.shown, body = l.body;
+    length = l.length;
     start = 8 * W - (s.left ? body : length);
 
     uint64_t x[W];
-    digit_words<bytes, base, upper, W>(magnitude, x, digit_table());
+    digit_words<bytes, base, upper, W>(l.magnitude, x, digit_table());
     const uint64_t* keep = keep_data.keep[shown];
     for (int i = 0; i < W; ++i) e[i] = x[i] & keep[W - 1 - i];
     for (int i = W; i <= 2 * W; ++i) e[i] = blanks;
     // Where no sign or prefix shows, the place before the body keeps its
     // blank (or lies past the string's end).
     const int at = 8 * W - body;
-    if constexpr (sign || base == 16) put_place<W>(e, at, first);
-    if constexpr (!sign && base == 16) put_place<W>(e, at + 1, second);
+    if constexpr (sign || base == 16) put_place<W>(e, at, l.first);
+    if constexpr (!sign && base == 16) put_place<W>(e, at + 1, l.second);
 }
 
 }  // namespace int_text_detail
+
+// The length of the conversion of v.
+template <unsigned bytes, unsigned base, bool sign>
+INT_TEXT_INLINE int int_text_length(const int_text_shape& s, uint64_t v) {
+    return int_text_detail::layout_of<bytes, base, false, sign>(s, v).length;
+}
 
 // Writes the conversion of v at out and returns its end. Whole words are
 // stored: up to 8 * W bytes from out are written, the rest of them after

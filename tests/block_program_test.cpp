@@ -28,6 +28,7 @@
 #include "dump/render/fast/pieces/float_format.h"
 #include "dump/render/fast/pieces/int_field.h"
 #include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/pieces/int_text.h"
 #include "dump/render/fast/pieces/string_format.h"
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
@@ -471,6 +472,49 @@ TEST(IntField, SameAsCLibrary) {
     }
 }
 
+// Integers of any length written as words, against the C library: every
+// value size, flag set, width and precision up to the longest the words
+// hold and past it; into a stream (nothing before the output, its end
+// returned) and into a field of the output's length (nothing outside it).
+TEST(IntText, SameAsCLibrary) {
+    std::vector<uint64_t> values = interesting_values();
+    values.resize(48);
+    for (int bytes : {1, 2, 4, 8}) {
+        const int shift = 64 - 8 * bytes;
+        each_int_conv({"", "1", "5", "8", "11", "12", "17", "20", "24", "25", "31", "32", "33"},
+                      {"", ".", ".0", ".1", ".3", ".10", ".19", ".22", ".29", ".31"},
+                      [&](const std::string& text, const int_conv& conv) {
+                          const int words = int_text_words(conv, bytes);
+                          if (words > max_int_text_words) {
+                              // Only where the output may be longer than the words hold.
+                              ASSERT_GT(std::max(conv.width, conv.precision), 8 * max_int_text_words - 3) << text;
+                              return;
+                          }
+                          const int_text_shape shape = int_text_shape_of(conv);
+                          for (uint64_t raw : values) {
+                              const uint64_t v = conv.is_signed()
+                                                     ? static_cast<uint64_t>(static_cast<int64_t>(raw << shift) >> shift)
+                                                     : raw << shift >> shift;
+                              const std::string want = c_library(text, conv, v);
+                              std::string stream(16 + 8 * max_int_text_words, '#');
+                              std::string field(want.size() + 32, '#');
+                              char* end = with_int_text_kind(conv.conv, bytes, words,
+                                                             [&]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
+                                  write_int_text_exact<B, base, upper, sign, W>(field.data() + 16, shape, v,
+                                                                               static_cast<int>(want.size()));
+                                  return write_int_text<B, base, upper, sign, W>(stream.data() + 8, shape, v);
+                              });
+                              ASSERT_EQ(std::string(stream.data() + 8, end), want)
+                                  << text << " of " << bytes << " bytes, value " << v;
+                              ASSERT_EQ(stream.substr(0, 8), "########") << text << ", value " << v;
+                              ASSERT_EQ(field, std::string(16, '#') + want + std::string(16, '#'))
+                                  << text << " of " << bytes << " bytes, value " << v << ", in a field";
+                          }
+                      });
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST(IntField, OnlyWhereEveryValuePrintsAsLong) {
     struct {
         const char* text;
@@ -586,11 +630,13 @@ std::vector<std::string> reference_blocks(const layout_case& lc, const std::vect
 
 // Prints n blocks from `start` through the reference walk, block by block,
 // and through render_blocks in each way it is driven.
-void check_layout(const layout_case& lc, int64_t start) {
+// The input is make_input's unless `input` is given, whole blocks of it.
+void check_layout(const layout_case& lc, int64_t start, const std::vector<unsigned char>* input = nullptr) {
     const int64_t bs = build(lc)->block_size;
     ASSERT_GT(bs, 0) << describe(lc);
-    const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
-    const std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
+    const size_t n = input ? input->size() / static_cast<size_t>(bs)
+                           : std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+    const std::vector<unsigned char> data = input ? *input : make_input(n * static_cast<size_t>(bs));
     const std::vector<std::string> reference = reference_blocks(lc, data, n, start);
 
     const size_t run_lengths[] = {1, 2, 3, 5, 13, 1, 40};
@@ -678,6 +724,23 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"2/8 \"%016x \""}},
         {{"2/8 \"%-#25o|\""}},
         {{"2/8 \"%d \""}},
+        // integers whose length depends on the value: whole lines of one
+        // group between texts, groups among others, two-byte values by table
+        {{"2/8 \"%u \" \"\\n\""}},
+        {{"4/4 \"%d \" \"\\n\""}},
+        {{"8/2 \"%d \" \"\\n\""}},
+        {{"8/2 \"%+.3d \" \"\\n\""}},
+        {{"2/8 \"%X \" \"\\n\""}},
+        {{"2/8 \"%#x \" \"\\n\""}},
+        {{"4/4 \"%o \" \"\\n\""}},
+        {{"4/4 \"%x \" \"\\n\""}},
+        {{"\"<\" \"[\" 4/4 \"(%+i),\" \"]\" \">\\n\""}},
+        {{"16/1 \"%-4d\" \"\\n\""}},
+        {{"8/2 \"%#o|\" \"\\n\"", "4/4 \"% .7d \" \"\\n\""}},
+        {{"4/2 \"%-9x\" 2/4 \"%#X \" \"\\n\""}},
+        {{"2/4 \"%0+9d\" 1/8 \"%-#.24o|\" \"\\n\""}},
+        {{"\"%_ad \" 2/8 \"%-30u|\" \"\\n\""}},
+        {{"1/8 \"%33d|\" 1/8 \"%.31x|\" \"\\n\""}},  // beyond the words: format_int
         // integers of one length whatever the value: blanks, signs, prefixes
         {{"8/2 \"%6d\" \"\\n\""}},
         {{"8/2 \"%+6d\""}},
@@ -690,6 +753,9 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"4/4 \"%#10x|\""}},
         {{"4/4 \"%#012X\""}},
         {{"4/4 \"%-+12d|\""}},
+        {{"4/4 \"%-12d\" \"\\n\""}},
+        {{"2/8 \"% -21i|\" \"\\n\""}},
+        {{"8/2 \"%-#9o|\""}},
         {{"4/4 \"%#12.0o \""}},
         {{"2/8 \"%20u \""}},
         {{"2/8 \"%+021d\""}},
@@ -850,6 +916,10 @@ public:
     layout_case next() {
         layout_case lc;
         used_.clear();
+        if (chance(12)) {
+            lc.formats.push_back(integer_line());
+            return lc;
+        }
         columns_ = chance(50);
         const int strings = pick(1, 4);
         for (int i = 0; i < strings; ++i) lc.formats.push_back(format_string());
@@ -916,6 +986,28 @@ private:
         }
     }
 
+    // Integers of any flags, widths and precisions, up to and past what the
+    // word writer holds.
+    std::string integer_flags() {
+        if (!chance(15)) return flags_and_width(true);
+        std::string s = chance(50) ? one_of(flag_chars) : "";
+        s += std::to_string(pick(13, 34));
+        if (chance(40)) s += "." + std::to_string(pick(10, 31));
+        return s;
+    }
+
+    // One group of integers between texts: every block one line.
+    std::string integer_line() {
+        static constexpr int sizes[] = {1, 2, 4, 8};
+        std::string f;
+        if (chance(40)) f += "\"" + std::string(one_of(separators)) + "\" ";
+        f += std::to_string(pick(1, 16)) + "/" + std::to_string(one_of(sizes)) + " \"";
+        if (chance(20)) f += one_of(separators);
+        f += "%" + integer_flags() + one_of(integers) + one_of(separators) + "\"";
+        if (chance(80)) f += " \"" + std::string(one_of(separators)) + "\\n\"";
+        return f;
+    }
+
     std::string address() {
         std::string s = "%";
         s += flags_and_width(true);
@@ -940,11 +1032,11 @@ private:
             if (chance(40)) return "%" + flags_and_width(false) + one_of(one_byte);
             return "%" + flags_and_width(true) + one_of(integers);
         case 2:
-            return "%" + flags_and_width(true) + one_of(integers);
+            return "%" + integer_flags() + one_of(integers);
         case 4:
         case 8:
             if (chance(25)) return "%" + flags_and_width(true) + one_of(floats);
-            return "%" + flags_and_width(true) + one_of(integers);
+            return "%" + integer_flags() + one_of(integers);
         case 0:
             switch (pick(0, 5)) {
             case 0:
@@ -988,6 +1080,47 @@ TEST(BlockProgram, RandomLayoutsOfSeveralFormatStrings) {
             for (int64_t start : starts) check_layout(lc, start);
             if (HasFailure()) break;  // the first layout that differs is the one to look at
         }
+    }
+    use_vector_isa(usable_vector_isas().front());
+}
+
+// Values at the ends of each size and around the powers of ten, in every
+// integer path: lines, groups, two-byte tables, fields of one length.
+TEST(BlockProgram, IntegersAtTheirEnds) {
+    const uint8_t patterns[][8] = {
+        {0, 0, 0, 0, 0, 0, 0, 0},
+        {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+        {0, 0, 0, 0, 0, 0, 0, 0x80},                          // INT64_MIN, INT32_MIN, INT16_MIN, INT8_MIN
+        {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},  // INT64_MAX, INT32_MAX, INT16_MAX
+        {1, 0, 0, 0, 0, 0, 0, 0},
+        {0xff, 0xc9, 0x9a, 0x3b, 0x00, 0xca, 0x9a, 0x3b},  // 10^9 - 1, 10^9
+        {0xff, 0xff, 0x63, 0xa7, 0xb3, 0xb6, 0xe0, 0x0d},  // 10^18 - 1
+        {0x00, 0x00, 0xe8, 0x89, 0x04, 0x23, 0xc7, 0x8a},  // 10^19
+        {0x0f, 0x27, 0x10, 0x27, 0x9f, 0x86, 0x01, 0x00},  // 9999, 10000, 99999
+    };
+    std::vector<unsigned char> input;
+    while (input.size() < 4096)
+        for (const auto& p : patterns) input.insert(input.end(), p, p + 8);
+    const layout_case cases[] = {
+        {{"2/8 \"%u \" \"\\n\""}},
+        {{"2/8 \"%d \" \"\\n\""}},
+        {{"2/8 \"%+.0d|\" \"\\n\""}},
+        {{"1/8 \"%#.0o|\" 1/8 \"%.0x|\" \"\\n\""}},
+        {{"4/4 \"%d \" \"\\n\""}},
+        {{"4/4 \"%-12d\" \"\\n\""}},
+        {{"4/4 \"%#o \" \"\\n\""}},
+        {{"4/4 \"%#.0X|\" \"\\n\""}},
+        {{"8/2 \"%d \" \"\\n\""}},
+        {{"8/2 \"%.0u|\" \"\\n\""}},
+        {{"8/2 \"%+.3d \" \"\\n\""}},
+        {{"16/1 \"%.0d|\" \"\\n\""}},
+        {{"2/8 \"%-+25.20d|\" 4/4 \"% 011d\" \"\\n\""}},
+        {{"\"%_ad \" 8/2 \"%-#7x|\" \"\\n\""}},
+    };
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (const layout_case& lc : cases)
+            for (int64_t start : {int64_t{0}, INT64_MAX - (int64_t{1} << 20)}) check_layout(lc, start, &input);
     }
     use_vector_isa(usable_vector_isas().front());
 }

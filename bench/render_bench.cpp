@@ -69,6 +69,15 @@ const workload workloads[] = {
     {"floats_exact", std::nullopt, "2/8 \"%24.17g \" \"\\n\""},
     {"single_floats", std::nullopt, "4/4 \"%14.6e \" \"\\n\""},
     {"strings", std::nullopt, "\"%.16s\" \"\\n\""},
+    // Integers whose length depends on the value, and their twins of one length.
+    {"u8_any_length", std::nullopt, "2/8 \"%u \" \"\\n\""},
+    {"u8_one_length", std::nullopt, "2/8 \"%20u \" \"\\n\""},
+    {"d4_any_length", std::nullopt, "4/4 \"%d \" \"\\n\""},
+    {"d4_one_length", std::nullopt, "4/4 \"%11d \" \"\\n\""},
+    {"d2_any_length", std::nullopt, "8/2 \"%d \" \"\\n\""},
+    {"d4_left", std::nullopt, "4/4 \"%-12d\" \"\\n\""},
+    {"x8_any_length", std::nullopt, "2/8 \"%X \" \"\\n\""},
+    {"o4_any_length", std::nullopt, "4/4 \"%o \" \"\\n\""},
 };
 
 const bool registered = [] {

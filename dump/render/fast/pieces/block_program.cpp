@@ -290,11 +290,19 @@ struct int_applications {
         const char* const text_ = text;
         const size_t lead_len_ = lead_len, text_len_ = text_len, step_ = step;
         const int64_t full = ends ? n - 1 : n;
-        for (int64_t i = 0; i < full; ++i, in += step_) {
-            std::memcpy(p, lead_, 16);
-            p = w(p + lead_len_, in);
-            std::memcpy(p, text_, 16);
-            p += text_len_;
+        if (lead_len_ == 0) {
+            for (int64_t i = 0; i < full; ++i, in += step_) {
+                p = w(p, in);
+                std::memcpy(p, text_, 16);
+                p += text_len_;
+            }
+        } else {
+            for (int64_t i = 0; i < full; ++i, in += step_) {
+                std::memcpy(p, lead_, 16);
+                p = w(p + lead_len_, in);
+                std::memcpy(p, text_, 16);
+                p += text_len_;
+            }
         }
         if (full < n) {
             std::memcpy(p, lead_, 16);

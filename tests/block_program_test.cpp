@@ -475,7 +475,8 @@ TEST(IntField, SameAsCLibrary) {
 // Integers of any length written as words, against the C library: every
 // value size, flag set, width and precision up to the longest the words
 // hold and past it; into a stream (nothing before the output, its end
-// returned) and into a field of the output's length (nothing outside it).
+// returned) and into a field of the output's length (nothing outside it);
+// without a width or precision, by the writer of sign and digits too.
 TEST(IntText, SameAsCLibrary) {
     std::vector<uint64_t> values = interesting_values();
     values.resize(48);
@@ -496,14 +497,22 @@ TEST(IntText, SameAsCLibrary) {
                                                      ? static_cast<uint64_t>(static_cast<int64_t>(raw << shift) >> shift)
                                                      : raw << shift >> shift;
                               const std::string want = c_library(text, conv, v);
-                              std::string stream(16 + 8 * max_int_text_words, '#');
+                              std::string stream(16 + 8 * max_int_text_words, '#'), plain = stream;
                               std::string field(want.size() + 32, '#');
+                              char* plain_end = nullptr;
                               char* end = with_int_text_kind(conv.conv, bytes, words,
                                                              [&]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
                                   write_int_text_exact<B, base, upper, sign, W>(field.data() + 16, shape, v,
                                                                                static_cast<int>(want.size()));
+                                  if (conv.width == 0 && conv.precision < 0)
+                                      plain_end = write_int_plain<B, base, upper, sign, W>(plain.data() + 8, shape, v);
                                   return write_int_text<B, base, upper, sign, W>(stream.data() + 8, shape, v);
                               });
+                              if (plain_end) {
+                                  ASSERT_EQ(std::string(plain.data() + 8, plain_end), want)
+                                      << text << " of " << bytes << " bytes, value " << v << ", sign and digits";
+                                  ASSERT_EQ(plain.substr(0, 8), "########") << text << ", value " << v;
+                              }
                               ASSERT_EQ(std::string(stream.data() + 8, end), want)
                                   << text << " of " << bytes << " bytes, value " << v;
                               ASSERT_EQ(stream.substr(0, 8), "########") << text << ", value " << v;

@@ -255,9 +255,17 @@ inline uint64_t load_int(const unsigned char* in) {
     else return static_cast<uint64_t>(int64_t{load_value<int32_t>(in)});
 }
 
-template <unsigned B, unsigned base, bool upper, bool sign, int W>
+// The word writer of a conversion: the one of sign and digits alone when
+// it has no width or precision.
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
+INT_TEXT_INLINE char* write_int(char* out, const int_text_shape& s, uint64_t v) {
+    if constexpr (plain) return write_int_plain<B, base, upper, sign, W>(out, s, v);
+    else return write_int_text<B, base, upper, sign, W>(out, s, v);
+}
+
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 char* write_int_text_at(char* out, const int_text_shape& s, const unsigned char* in) {
-    return write_int_text<B, base, upper, sign, W>(out, s, load_int<B, sign>(in));
+    return write_int<B, base, upper, sign, W, plain>(out, s, load_int<B, sign>(in));
 }
 
 const char no_text[32] = {};
@@ -351,19 +359,19 @@ inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_
     }
 }
 
-template <unsigned B, unsigned base, bool upper, bool sign, int W>
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 void int_text_run(const group& g, const unsigned char* in) {
     const int_text_shape s = g.pieces[0].text;
     run_int_group(g, in, [s](char* p, const unsigned char* at) {
-        return write_int_text<B, base, upper, sign, W>(p, s, load_int<B, sign>(at));
+        return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
 }
 
-template <unsigned B, unsigned base, bool upper, bool sign, int W>
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 void int_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
     const int_text_shape s = l.values->pieces[0].text;
     run_int_lines(l, blocks, count, [s](char* p, const unsigned char* at) {
-        return write_int_text<B, base, upper, sign, W>(p, s, load_int<B, sign>(at));
+        return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
 }
 
@@ -423,10 +431,13 @@ bool int_text_piece(block_program::compiled& c, const print_unit& pu, piece& p) 
     const int words = int_text_words(p.conv, pu.byte_count);
     if (words > max_int_text_words) return false;
     p.text = int_text_shape_of(p.conv);
-    with_int_text_kind(p.conv.conv, pu.byte_count, words, [&p]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
-        p.write_text = &write_int_text_at<B, base, upper, sign, W>;
-        p.text_run = &int_text_run<B, base, upper, sign, W>;
-        p.text_lines = &int_text_lines<B, base, upper, sign, W>;
+    const bool plain = p.conv.width == 0 && p.conv.precision < 0;
+    with_int_text_kind(p.conv.conv, pu.byte_count, words, [&p, plain]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
+        p.write_text = plain ? &write_int_text_at<B, base, upper, sign, W, true>
+                             : &write_int_text_at<B, base, upper, sign, W, false>;
+        p.text_run = plain ? &int_text_run<B, base, upper, sign, W, true> : &int_text_run<B, base, upper, sign, W, false>;
+        p.text_lines = plain ? &int_text_lines<B, base, upper, sign, W, true>
+                             : &int_text_lines<B, base, upper, sign, W, false>;
         if constexpr (B == 2) {
             p.write_pair = &write_pair_at<base, sign>;
             p.pair_run = &int_pair_run<base, sign>;

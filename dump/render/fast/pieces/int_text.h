@@ -75,7 +75,7 @@ inline constexpr keep_table keep_data{};
 
 // The zero-filled digits of v, in string order: x[W - 1] holds the last eight.
 template <unsigned bytes, unsigned base, bool upper, int W>
-INT_TEXT_INLINE void digit_words(uint64_t v, uint64_t (&x)[W], const digit_tables& t) {
+INT_TEXT_INLINE void digit_words(uint64_t v, uint64_t* x, const digit_tables& t) {
     uint64_t d[3] = {zeros, zeros, zeros};  // d[0]: the last eight
     if constexpr (base == 10) {
         if constexpr (bytes <= 2) {
@@ -216,6 +216,35 @@ INT_TEXT_INLINE char* write_int_text(char* out, const int_text_shape& s, uint64_
     return out + length;
 }
 
+// The same for conversions without a width or a precision, whose output is
+// the sign or prefix and the digits alone: the sign is stored first and
+// the digits after it, over it where none shows; the leading zeros are
+// shifted out. Up to 8 * W + 2 bytes from out are written.
+template <unsigned bytes, unsigned base, bool upper, bool sign, int W>
+INT_TEXT_INLINE char* write_int_plain(char* out, const int_text_shape& s, uint64_t v) {
+    using namespace int_text_detail;
+    const uint64_t negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
+    const uint64_t m = (v ^ negative) - negative;
+    int n = digit_count<bytes, base>(m);
+    if (base == 8 && s.octal_hash) n += m != 0;  // a 0 first
+    int prefix = 0;
+    if constexpr (sign) {
+        prefix = static_cast<int>(negative & 1) | (s.positive != 0);
+        out[0] = negative ? '-' : s.positive;
+    } else if constexpr (base == 16) {
+        prefix = s.hex_prefix && m != 0 ? 2 : 0;
+        out[0] = '0';
+        out[1] = upper ? 'X' : 'x';
+    }
+    // Past the digits, words that only fill the last stores.
+    uint64_t e[2 * W + 1];
+    digit_words<bytes, base, upper, W>(m, e, digit_table());
+    for (int i = W; i <= 2 * W; ++i) e[i] = zeros;
+    char* const digits = out + prefix;
+    for (int k = 0; k < W; ++k) store_digits(digits + 8 * k, places_at(e, 8 * W - n + 8 * k));
+    return digits + n;
+}
+
 // The same into a field of one length, `length` bytes, touching nothing
 // outside it.
 template <unsigned bytes, unsigned base, bool upper, bool sign, int W>
@@ -241,11 +270,16 @@ INT_TEXT_INLINE void write_int_text_exact(char* out, const int_text_shape& s, ui
 template <typename F>
 auto with_int_text_kind(char conv, int bytes, int words, F&& f) {
     auto by_words = [&]<unsigned B, unsigned base, bool upper, bool sign>() {
+        // No writer is made with fewer words than the longest value's digits
+        // (and sign) take: int_text_words never asks for one.
+        constexpr int digits = base == 16 ? 2 * B : base == 8 ? (8 * B + 2) / 3
+                               : (B == 1 ? 3 : B == 2 ? 5 : B == 4 ? 10 : 20) + (sign ? 1 : 0);
+        constexpr int least = (digits + 7) / 8;
         switch (words) {
-        case 1: return f.template operator()<B, base, upper, sign, 1>();
-        case 2: return f.template operator()<B, base, upper, sign, 2>();
-        case 3: return f.template operator()<B, base, upper, sign, 3>();
-        default: return f.template operator()<B, base, upper, sign, 4>();
+        case 1: return f.template operator()<B, base, upper, sign, std::max(1, least)>();
+        case 2: return f.template operator()<B, base, upper, sign, std::max(2, least)>();
+        case 3: return f.template operator()<B, base, upper, sign, std::max(3, least)>();
+        default: return f.template operator()<B, base, upper, sign, std::max(4, least)>();
         }
     };
     auto by_conv = [&]<unsigned B>() {

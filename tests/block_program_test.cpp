@@ -913,6 +913,15 @@ TEST(LineKernel, EveryInstructionSetRendersAsTheReferenceWalk) {
 
 // ---- random layouts of several format strings ------------------------------
 
+// Strings joined by appending: chains of operator+ make g++ 12 warn of
+// overlapping copies that cannot happen.
+template <typename... T>
+std::string cat(const T&... parts) {
+    std::string s;
+    (s.append(parts), ...);
+    return s;
+}
+
 // A seeded generator of valid layouts: one to four format strings of a few
 // groups each, over the whole language (every conversion with the byte
 // counts it accepts, flags, widths and precisions, offsets, text between
@@ -952,8 +961,8 @@ private:
     }
 
     std::string group() {
-        if (chance(15)) return "\"" + std::string(one_of(separators)) + "\"";
-        if (chance(10)) return "\"" + address() + one_of(separators) + "\"";
+        if (chance(15)) return cat("\"", std::string(one_of(separators)), "\"");
+        if (chance(10)) return cat("\"", address(), one_of(separators), "\"");
         int byte_count = chance(60) ? one_of(byte_counts) : 0;
         if (columns_ && (byte_count == 3 || byte_count == 5)) byte_count = 1;
         std::string head;
@@ -966,7 +975,7 @@ private:
         if (!byte_count && chance(25)) text += std::string(one_of(separators)) + conversion(0);
         if (chance(20)) text += address();
         text += one_of(separators);
-        return head + "\"" + text + "\"";
+        return cat(head, "\"", text, "\"");
     }
 
     std::string flags_and_width(bool precision) {
@@ -977,7 +986,7 @@ private:
             for (int i = 0; i < nflags; ++i) s += one_of(flag_chars);
         }
         if (chance(60)) s += std::to_string(chance(70) ? pick(1, 4) : pick(5, 12));
-        if (precision && chance(15)) s += "." + std::to_string(pick(0, 9));
+        if (precision && chance(15)) s.append(".").append(std::to_string(pick(0, 9)));
         return s;
     }
 
@@ -987,7 +996,7 @@ private:
         switch (byte_count) {
         case 0:
         case 1:
-            return "%" + flags_and_width(false) + (chance(50) ? one_of(one_byte) : one_of(integers));
+            return cat("%", flags_and_width(false), (chance(50) ? one_of(one_byte) : one_of(integers)));
         case 2: return one_of(two_byte_columns);
         case 4: return one_of(four_byte_columns);
         case 8: return one_of(eight_byte_columns);
@@ -1001,7 +1010,7 @@ private:
         if (!chance(15)) return flags_and_width(true);
         std::string s = chance(50) ? one_of(flag_chars) : "";
         s += std::to_string(pick(13, 34));
-        if (chance(40)) s += "." + std::to_string(pick(10, 31));
+        if (chance(40)) s.append(".").append(std::to_string(pick(10, 31)));
         return s;
     }
 
@@ -1009,11 +1018,11 @@ private:
     std::string integer_line() {
         static constexpr int sizes[] = {1, 2, 4, 8};
         std::string f;
-        if (chance(40)) f += "\"" + std::string(one_of(separators)) + "\" ";
-        f += std::to_string(pick(1, 16)) + "/" + std::to_string(one_of(sizes)) + " \"";
-        if (chance(20)) f += one_of(separators);
-        f += "%" + integer_flags() + one_of(integers) + one_of(separators) + "\"";
-        if (chance(80)) f += " \"" + std::string(one_of(separators)) + "\\n\"";
+        if (chance(40)) f.append("\"").append(one_of(separators)).append("\" ");
+        f.append(std::to_string(pick(1, 16))).append("/").append(std::to_string(one_of(sizes))).append(" \"");
+        if (chance(20)) f.append(one_of(separators));
+        f.append("%").append(integer_flags()).append(one_of(integers)).append(one_of(separators)).append("\"");
+        if (chance(80)) f.append(" \"").append(one_of(separators)).append("\\n\"");
         return f;
     }
 
@@ -1038,24 +1047,24 @@ private:
         if (columns_) return column(byte_count);
         switch (byte_count) {
         case 1:
-            if (chance(40)) return "%" + flags_and_width(false) + one_of(one_byte);
-            return "%" + flags_and_width(true) + one_of(integers);
+            if (chance(40)) return cat("%", flags_and_width(false), one_of(one_byte));
+            return cat("%", flags_and_width(true), one_of(integers));
         case 2:
-            return "%" + integer_flags() + one_of(integers);
+            return std::string("%").append(integer_flags()).append(one_of(integers));
         case 4:
         case 8:
-            if (chance(25)) return "%" + flags_and_width(true) + one_of(floats);
-            return "%" + integer_flags() + one_of(integers);
+            if (chance(25)) return cat("%", flags_and_width(true), one_of(floats));
+            return std::string("%").append(integer_flags()).append(one_of(integers));
         case 0:
             switch (pick(0, 5)) {
             case 0:
-            case 5: return "%" + flags_and_width(false) + one_of(one_byte);
-            case 1: return "%" + flags_and_width(false) + "." + std::to_string(pick(1, 6)) + "s";
-            case 2: return "%" + flags_and_width(true) + one_of(floats);
-            default: return "%" + flags_and_width(true) + one_of(integers);
+            case 5: return cat("%", flags_and_width(false), one_of(one_byte));
+            case 1: return cat("%", flags_and_width(false), ".", std::to_string(pick(1, 6)), "s");
+            case 2: return cat("%", flags_and_width(true), one_of(floats));
+            default: return cat("%", flags_and_width(true), one_of(integers));
             }
         default:  // strings take any byte count
-            return "%" + flags_and_width(true) + "s";
+            return cat("%", flags_and_width(true), "s");
         }
     }
 

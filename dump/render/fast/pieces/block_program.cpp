@@ -294,8 +294,11 @@ struct int_applications {
     // group's last and may drop its trailing blank.
     template <typename Write>
     inline char* write(char* p, const unsigned char* in, int64_t n, bool ends, Write w) const {
-        const char* const lead_ = lead;
-        const char* const text_ = text;
+        // The texts' first 16 bytes in locals too: copies from their strings
+        // would be reloaded after every store.
+        char lead_[16], text_[16];
+        std::memcpy(lead_, lead, 16);
+        std::memcpy(text_, text, 16);
         const size_t lead_len_ = lead_len, text_len_ = text_len, step_ = step;
         const int64_t full = ends ? n - 1 : n;
         if (lead_len_ == 0) {
@@ -375,33 +378,33 @@ void int_text_lines(const int_lines& l, const unsigned char* blocks, size_t coun
     });
 }
 
-template <unsigned base, bool sign>
+template <unsigned base, bool sign, bool plain>
 inline char* write_pair(char* out, const int_text_shape& s, const uint64_t* entries, const unsigned char* in) {
     std::memcpy(out, &entries[load_value<uint16_t>(in)], 8);
-    return out + int_text_length<2, base, sign>(s, load_int<2, sign>(in));
+    return out + int_text_length<2, base, sign, plain>(s, load_int<2, sign>(in));
 }
 
-template <unsigned base, bool sign>
+template <unsigned base, bool sign, bool plain>
 char* write_pair_at(char* out, const piece& p, const unsigned char* in) {
-    return write_pair<base, sign>(out, p.text, p.pairs->entries.data(), in);
+    return write_pair<base, sign, plain>(out, p.text, p.pairs->entries.data(), in);
 }
 
-template <unsigned base, bool sign>
+template <unsigned base, bool sign, bool plain>
 void int_pair_run(const group& g, const unsigned char* in) {
     // The table's address in a local: the stores could alias the vector.
     const uint64_t* const entries = g.pieces[0].pairs->entries.data();
     const int_text_shape s = g.pieces[0].text;
     run_int_group(g, in, [entries, s](char* p, const unsigned char* at) {
-        return write_pair<base, sign>(p, s, entries, at);
+        return write_pair<base, sign, plain>(p, s, entries, at);
     });
 }
 
-template <unsigned base, bool sign>
+template <unsigned base, bool sign, bool plain>
 void int_pair_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
     const uint64_t* const entries = l.values->pieces[0].pairs->entries.data();
     const int_text_shape s = l.values->pieces[0].text;
     run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) {
-        return write_pair<base, sign>(p, s, entries, at);
+        return write_pair<base, sign, plain>(p, s, entries, at);
     });
 }
 
@@ -439,9 +442,9 @@ bool int_text_piece(block_program::compiled& c, const print_unit& pu, piece& p) 
         p.text_lines = plain ? &int_text_lines<B, base, upper, sign, W, true>
                              : &int_text_lines<B, base, upper, sign, W, false>;
         if constexpr (B == 2) {
-            p.write_pair = &write_pair_at<base, sign>;
-            p.pair_run = &int_pair_run<base, sign>;
-            p.pair_lines = &int_pair_lines<base, sign>;
+            p.write_pair = plain ? &write_pair_at<base, sign, true> : &write_pair_at<base, sign, false>;
+            p.pair_run = plain ? &int_pair_run<base, sign, true> : &int_pair_run<base, sign, false>;
+            p.pair_lines = plain ? &int_pair_lines<base, sign, true> : &int_pair_lines<base, sign, false>;
         }
         return 0;
     });

@@ -197,10 +197,21 @@ INT_TEXT_INLINE void make_text(const int_text_shape& s, uint64_t v, uint64_t (&e
 
 }  // namespace int_text_detail
 
-// The length of the conversion of v.
-template <unsigned bytes, unsigned base, bool sign>
+// The length of the conversion of v; `plain`: it has no width or precision.
+template <unsigned bytes, unsigned base, bool sign, bool plain = false>
 INT_TEXT_INLINE int int_text_length(const int_text_shape& s, uint64_t v) {
-    return int_text_detail::layout_of<bytes, base, false, sign>(s, v).length;
+    using namespace int_text_detail;
+    if constexpr (!plain) {
+        return layout_of<bytes, base, false, sign>(s, v).length;
+    } else {
+        const uint64_t negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
+        const uint64_t m = (v ^ negative) - negative;
+        int n = digit_count<bytes, base>(m);
+        if constexpr (base == 8) n += s.octal_hash && m != 0;
+        if constexpr (sign) n += static_cast<int>(negative & 1) | (s.positive != 0);
+        if constexpr (base == 16) n += s.hex_prefix && m != 0 ? 2 : 0;
+        return n;
+    }
 }
 
 // Writes the conversion of v at out and returns its end. Whole words are

@@ -108,6 +108,7 @@ struct piece {
     char* (*write_pair)(char* out, const piece& p, const unsigned char* in) = nullptr;  // PIECE_INT_PAIR
     group_run pair_run = nullptr;
     lines_run pair_lines = nullptr;
+    lines_run pair_text_lines = nullptr;  // with the text after the value in the table
     const pair_table* pairs = nullptr;         // PIECE_INT_PAIR
     float_conv fconv;
     string_conv sconv;
@@ -157,6 +158,7 @@ struct int_lines {
     size_t block_size = 0;
     size_t line_room = 0;  // the most one line writes, with slack
     lines_run run = nullptr;
+    std::unique_ptr<pair_table> folded;  // two-byte values and the text after each
 };
 
 }  // namespace
@@ -301,7 +303,16 @@ struct int_applications {
         std::memcpy(text_, text, 16);
         const size_t lead_len_ = lead_len, text_len_ = text_len, step_ = step;
         const int64_t full = ends ? n - 1 : n;
-        if (lead_len_ == 0) {
+        if (lead_len_ == 0 && text_len_ <= 8) {
+            // The common case, a short separator after the value: one word.
+            uint64_t sep;
+            std::memcpy(&sep, text_, 8);
+            for (int64_t i = 0; i < full; ++i, in += step_) {
+                p = w(p, in);
+                std::memcpy(p, &sep, 8);
+                p += text_len_;
+            }
+        } else if (lead_len_ == 0) {
             for (int64_t i = 0; i < full; ++i, in += step_) {
                 p = w(p, in);
                 std::memcpy(p, text_, 16);
@@ -340,10 +351,9 @@ inline void run_int_group(const group& g, const unsigned char* in, Write write) 
     }
 }
 
-template <typename Write>
-inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_t count, Write write) {
-    const int_applications a(*l.values);
-    const int64_t n = l.values->iterations;
+// `line(p, in)` writes the applications of one block from its first byte.
+template <typename Line>
+inline void run_lines(const int_lines& l, const unsigned char* blocks, size_t count, Line line) {
     const char* const head = l.head.data();
     const char* const tail = l.tail.data();
     const size_t head_len = l.head_len, tail_len = l.tail_len, bs = l.block_size, room = l.line_room;
@@ -354,7 +364,7 @@ inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_
         char* p = out.reserve(k * room);
         for (size_t j = 0; j < k; ++j, ++i) {
             std::memcpy(p, head, 32);
-            p = a.write(p + head_len, blocks + i * bs, n, true, write);
+            p = line(p + head_len, blocks + i * bs);
             std::memcpy(p, tail, 32);
             p += tail_len;
         }
@@ -368,6 +378,13 @@ void int_text_run(const group& g, const unsigned char* in) {
     run_int_group(g, in, [s](char* p, const unsigned char* at) {
         return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
+}
+
+template <typename Write>
+inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_t count, Write write) {
+    const int_applications a(*l.values);
+    const int64_t n = l.values->iterations;
+    run_lines(l, blocks, count, [&a, n, write](char* p, const unsigned char* in) { return a.write(p, in, n, true, write); });
 }
 
 template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
@@ -408,6 +425,25 @@ void int_pair_lines(const int_lines& l, const unsigned char* blocks, size_t coun
     });
 }
 
+// Lines of two-byte values without a width or precision, each followed by
+// the same short text: the table holds the value and the text, so that one
+// store writes both.
+template <unsigned base, bool sign>
+void int_pair_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
+    const uint64_t* const entries = l.folded->entries.data();
+    const int_text_shape s = l.values->pieces[0].text;
+    const size_t text_len = l.values->pieces[1].literal_len, last_len = l.values->pieces[1].trimmed_len;
+    const int64_t n = l.values->iterations;
+    run_lines(l, blocks, count, [=](char* p, const unsigned char* in) {
+        for (int64_t i = 1; i < n; ++i, in += 2) {
+            std::memcpy(p, &entries[load_value<uint16_t>(in)], 8);
+            p += static_cast<size_t>(int_text_length<2, base, sign, true>(s, load_int<2, sign>(in))) + text_len;
+        }
+        std::memcpy(p, &entries[load_value<uint16_t>(in)], 8);
+        return p + static_cast<size_t>(int_text_length<2, base, sign, true>(s, load_int<2, sign>(in))) + last_len;
+    });
+}
+
 // The table of a two-byte conversion, made by its own writer; nullptr when
 // some output is longer than eight bytes.
 const pair_table* pair_table_of(block_program::compiled& c, const print_unit& pu, const piece& p) {
@@ -445,6 +481,7 @@ bool int_text_piece(block_program::compiled& c, const print_unit& pu, piece& p) 
             p.write_pair = plain ? &write_pair_at<base, sign, true> : &write_pair_at<base, sign, false>;
             p.pair_run = plain ? &int_pair_run<base, sign, true> : &int_pair_run<base, sign, false>;
             p.pair_lines = plain ? &int_pair_lines<base, sign, true> : &int_pair_lines<base, sign, false>;
+            if (plain) p.pair_text_lines = &int_pair_text_lines<base, sign>;
         }
         return 0;
     });
@@ -464,6 +501,30 @@ group_run run_of(const group& g) {
     if (!v.text_run || v.colored || v.literal_len > 16) return nullptr;
     if (g.pieces.size() == 2 && (g.pieces[1].op != PIECE_TEXT || g.pieces[1].literal_len > 16)) return nullptr;
     return v.text_run;
+}
+
+// For a two-byte value without a width or precision followed by a short
+// text (%d followed by a blank), the table of both together, when every
+// one fits eight bytes.
+void fold_text(int_lines& l) {
+    const group& g = *l.values;
+    if (g.pieces.size() != 2) return;
+    const piece& v = g.pieces[0];
+    const piece& t = g.pieces[1];
+    if (v.op != PIECE_INT_PAIR || !v.pair_text_lines || v.literal_len != 0 || t.literal_len == 0) return;
+    auto folded = std::make_unique<pair_table>();
+    char buf[8 * max_int_text_words + 32];
+    for (uint32_t k = 0; k < 65536; ++k) {
+        const uint16_t bytes = static_cast<uint16_t>(k);
+        unsigned char in[2];
+        std::memcpy(in, &bytes, 2);
+        char* end = v.write_text(buf, v.text, in);
+        std::memcpy(end, t.literal.data(), t.literal_len);
+        if (end + t.literal_len - buf > 8) return;
+        std::memcpy(&folded->entries[k], buf, 8);
+    }
+    l.folded = std::move(folded);
+    l.run = v.pair_text_lines;
 }
 
 // The lines of a layout of one format string made of literal texts and one
@@ -495,6 +556,7 @@ void make_int_lines(block_program::compiled& c, int64_t block_size) {
                   32 + l.tail_len + slack;
     if (l.line_room > output_buffer::capacity / 4) return;
     l.run = l.values->pieces[0].text_lines;
+    fold_text(l);
     c.lines = std::move(l);
 }
 

@@ -86,6 +86,15 @@ const workload workloads[] = {
      "\"  |\" 16/1 \"%_p_L[red:0x00,green:0xff]\" \"|\\n\""},
     {"colored_offsets", std::nullopt, "\"%08.8_ax_L[cyan]  \" 16/1 \"%02x \" \"\\n\""},
     {"plain_offsets", std::nullopt, "\"%08.8_ax  \" 16/1 \"%02x \" \"\\n\""},
+    // Integers whose length depends on the value, and their twins of one length.
+    {"u8_any_length", std::nullopt, "2/8 \"%u \" \"\\n\""},
+    {"u8_one_length", std::nullopt, "2/8 \"%20u \" \"\\n\""},
+    {"d4_any_length", std::nullopt, "4/4 \"%d \" \"\\n\""},
+    {"d4_one_length", std::nullopt, "4/4 \"%11d \" \"\\n\""},
+    {"d2_any_length", std::nullopt, "8/2 \"%d \" \"\\n\""},
+    {"d4_left", std::nullopt, "4/4 \"%-12d\" \"\\n\""},
+    {"x8_any_length", std::nullopt, "2/8 \"%X \" \"\\n\""},
+    {"o4_any_length", std::nullopt, "4/4 \"%o \" \"\\n\""},
 };
 
 const bool registered = [] {

@@ -26,6 +26,7 @@
 #include "dump/format_model.h"
 #include "dump/render/fast/pieces/int_field.h"
 #include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/pieces/int_text.h"
 #include "dump/render/fast/pieces/string_format.h"
 #include "dump/cli/layouts.h"
 #include "dump/format/parse.h"
@@ -266,6 +267,58 @@ TEST(IntField, SameAsCLibrary) {
     }
 }
 
+// Integers of any length written as words, against the C library: every
+// value size, flag set, width and precision up to the longest the words
+// hold and past it; into a stream (nothing before the output, its end
+// returned) and into a field of the output's length (nothing outside it);
+// without a width or precision, by the writer of sign and digits too.
+TEST(IntText, SameAsCLibrary) {
+    std::vector<uint64_t> values = interesting_values();
+    values.resize(48);
+    for (int bytes : {1, 2, 4, 8}) {
+        const int shift = 64 - 8 * bytes;
+        each_int_conv({"", "1", "5", "8", "11", "12", "17", "20", "24", "25", "31", "32", "33"},
+                      {"", ".", ".0", ".1", ".3", ".10", ".19", ".22", ".29", ".31"},
+                      [&](const std::string& text, const int_conv& conv) {
+                          const int words = int_text_words(conv, bytes);
+                          if (words > max_int_text_words) {
+                              // Only where the output may be longer than the words hold.
+                              ASSERT_GT(std::max(conv.width, conv.precision), 8 * max_int_text_words - 3) << text;
+                              return;
+                          }
+                          const int_text_shape shape = int_text_shape_of(conv);
+                          for (uint64_t raw : values) {
+                              const uint64_t v = conv.is_signed()
+                                                     ? static_cast<uint64_t>(static_cast<int64_t>(raw << shift) >> shift)
+                                                     : raw << shift >> shift;
+                              const std::string want = c_library(text, conv, v);
+                              std::string stream(16 + 8 * max_int_text_words, '#'), plain = stream;
+                              std::string field(want.size() + 32, '#');
+                              char* plain_end = nullptr;
+                              char* end = with_int_text_kind(conv.conv, bytes, words,
+                                                             [&]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
+                                  write_int_text_exact<B, base, upper, sign, W>(field.data() + 16, shape, v,
+                                                                               static_cast<int>(want.size()));
+                                  if (conv.width == 0 && conv.precision < 0)
+                                      plain_end = write_int_plain<B, base, upper, sign, W>(plain.data() + 8, shape, v);
+                                  return write_int_text<B, base, upper, sign, W>(stream.data() + 8, shape, v);
+                              });
+                              if (plain_end) {
+                                  ASSERT_EQ(std::string(plain.data() + 8, plain_end), want)
+                                      << text << " of " << bytes << " bytes, value " << v << ", sign and digits";
+                                  ASSERT_EQ(plain.substr(0, 8), "########") << text << ", value " << v;
+                              }
+                              ASSERT_EQ(std::string(stream.data() + 8, end), want)
+                                  << text << " of " << bytes << " bytes, value " << v;
+                              ASSERT_EQ(stream.substr(0, 8), "########") << text << ", value " << v;
+                              ASSERT_EQ(field, std::string(16, '#') + want + std::string(16, '#'))
+                                  << text << " of " << bytes << " bytes, value " << v << ", in a field";
+                          }
+                      });
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST(IntField, OnlyWhereEveryValuePrintsAsLong) {
     struct {
         const char* text;
@@ -384,13 +437,17 @@ std::vector<std::string> reference_blocks(const layout_case& lc, const std::vect
 
 // Prints n blocks (by default enough for every renderer to be reached)
 // from `start` through the reference walk, block by block, and through
-// render_blocks in each way it is driven. The input starts with `head` when
-// one is given.
-void check_layout(const layout_case& lc, int64_t start, size_t blocks = 0, const std::string& head = "") {
+// render_blocks in each way it is driven. The input is make_input's unless
+// `input` is given, whole blocks of it; it starts with `head` when one is
+// given.
+void check_layout(const layout_case& lc, int64_t start, size_t blocks = 0, const std::string& head = "",
+                  const std::vector<unsigned char>* input = nullptr) {
     const int64_t bs = build(lc)->block_size;
     ASSERT_GT(bs, 0) << describe(lc);
-    const size_t n = blocks ? blocks : std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
-    std::vector<unsigned char> data = make_input(n * static_cast<size_t>(bs));
+    const size_t n = input    ? input->size() / static_cast<size_t>(bs)
+                     : blocks ? blocks
+                              : std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+    std::vector<unsigned char> data = input ? *input : make_input(n * static_cast<size_t>(bs));
     std::copy(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(std::min(head.size(), data.size())), data.begin());
     const std::vector<std::string> reference = reference_blocks(lc, data, n, start);
 
@@ -481,6 +538,23 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"2/8 \"%016x \""}},
         {{"2/8 \"%-#25o|\""}},
         {{"2/8 \"%d \""}},
+        // integers whose length depends on the value: whole lines of one
+        // group between texts, groups among others, two-byte values by table
+        {{"2/8 \"%u \" \"\\n\""}},
+        {{"4/4 \"%d \" \"\\n\""}},
+        {{"8/2 \"%d \" \"\\n\""}},
+        {{"8/2 \"%+.3d \" \"\\n\""}},
+        {{"2/8 \"%X \" \"\\n\""}},
+        {{"2/8 \"%#x \" \"\\n\""}},
+        {{"4/4 \"%o \" \"\\n\""}},
+        {{"4/4 \"%x \" \"\\n\""}},
+        {{"\"<\" \"[\" 4/4 \"(%+i),\" \"]\" \">\\n\""}},
+        {{"16/1 \"%-4d\" \"\\n\""}},
+        {{"8/2 \"%#o|\" \"\\n\"", "4/4 \"% .7d \" \"\\n\""}},
+        {{"4/2 \"%-9x\" 2/4 \"%#X \" \"\\n\""}},
+        {{"2/4 \"%0+9d\" 1/8 \"%-#.24o|\" \"\\n\""}},
+        {{"\"%_ad \" 2/8 \"%-30u|\" \"\\n\""}},
+        {{"1/8 \"%33d|\" 1/8 \"%.31x|\" \"\\n\""}},  // beyond the words: format_int
         // integers of one length whatever the value: blanks, signs, prefixes
         {{"8/2 \"%6d\" \"\\n\""}},
         {{"8/2 \"%+6d\""}},
@@ -493,6 +567,9 @@ TEST(BlockProgram, SameOutputAsReferenceWalk) {
         {{"4/4 \"%#10x|\""}},
         {{"4/4 \"%#012X\""}},
         {{"4/4 \"%-+12d|\""}},
+        {{"4/4 \"%-12d\" \"\\n\""}},
+        {{"2/8 \"% -21i|\" \"\\n\""}},
+        {{"8/2 \"%-#9o|\""}},
         {{"4/4 \"%#12.0o \""}},
         {{"2/8 \"%20u \""}},
         {{"2/8 \"%+021d\""}},
@@ -723,6 +800,15 @@ TEST(LineKernel, EveryInstructionSetRendersAsTheReferenceWalk) {
 
 // ---- random layouts of several format strings ------------------------------
 
+// Strings joined by appending: chains of operator+ make g++ 12 warn of
+// overlapping copies that cannot happen.
+template <typename... T>
+std::string cat(const T&... parts) {
+    std::string s;
+    (s.append(parts), ...);
+    return s;
+}
+
 // A seeded generator of valid layouts: one to four format strings of a few
 // groups each, over the whole language (every conversion with the byte
 // counts it accepts, flags, widths and precisions, offsets, text between
@@ -737,6 +823,10 @@ public:
     layout_case next() {
         layout_case lc;
         used_.clear();
+        if (chance(12)) {
+            lc.formats.push_back(integer_line());
+            return lc;
+        }
         columns_ = chance(50);
         const int strings = pick(1, 4);
         for (int i = 0; i < strings; ++i) lc.formats.push_back(format_string());
@@ -760,8 +850,8 @@ private:
     }
 
     std::string group() {
-        if (chance(15)) return "\"" + std::string(one_of(separators)) + "\"";
-        if (chance(10)) return "\"" + address() + one_of(separators) + "\"";
+        if (chance(15)) return cat("\"", std::string(one_of(separators)), "\"");
+        if (chance(10)) return cat("\"", address(), one_of(separators), "\"");
         int byte_count = chance(60) ? one_of(byte_counts) : 0;
         if (columns_ && (byte_count == 3 || byte_count == 5)) byte_count = 1;
         std::string head;
@@ -774,7 +864,7 @@ private:
         if (!byte_count && chance(25)) text += std::string(one_of(separators)) + conversion(0);
         if (chance(20)) text += address();
         text += one_of(separators);
-        return head + "\"" + text + "\"";
+        return cat(head, "\"", text, "\"");
     }
 
     std::string flags_and_width(bool precision) {
@@ -785,7 +875,7 @@ private:
             for (int i = 0; i < nflags; ++i) s += one_of(flag_chars);
         }
         if (chance(60)) s += std::to_string(chance(70) ? pick(1, 4) : pick(5, 12));
-        if (precision && chance(15)) s += "." + std::to_string(pick(0, 9));
+        if (precision && chance(15)) s.append(".").append(std::to_string(pick(0, 9)));
         return s;
     }
 
@@ -795,12 +885,34 @@ private:
         switch (byte_count) {
         case 0:
         case 1:
-            return "%" + flags_and_width(false) + (chance(50) ? one_of(one_byte) : one_of(integers));
+            return cat("%", flags_and_width(false), (chance(50) ? one_of(one_byte) : one_of(integers)));
         case 2: return one_of(two_byte_columns);
         case 4: return one_of(four_byte_columns);
         case 8: return one_of(eight_byte_columns);
         default: return "%.2s";
         }
+    }
+
+    // Integers of any flags, widths and precisions, up to and past what the
+    // word writer holds.
+    std::string integer_flags() {
+        if (!chance(15)) return flags_and_width(true);
+        std::string s = chance(50) ? one_of(flag_chars) : "";
+        s += std::to_string(pick(13, 34));
+        if (chance(40)) s.append(".").append(std::to_string(pick(10, 31)));
+        return s;
+    }
+
+    // One group of integers between texts: every block one line.
+    std::string integer_line() {
+        static constexpr int sizes[] = {1, 2, 4, 8};
+        std::string f;
+        if (chance(40)) f.append("\"").append(one_of(separators)).append("\" ");
+        f.append(std::to_string(pick(1, 16))).append("/").append(std::to_string(one_of(sizes))).append(" \"");
+        if (chance(20)) f.append(one_of(separators));
+        f.append("%").append(integer_flags()).append(one_of(integers)).append(one_of(separators)).append("\"");
+        if (chance(80)) f.append(" \"").append(one_of(separators)).append("\\n\"");
+        return f;
     }
 
     std::string address() {
@@ -824,24 +936,24 @@ private:
         if (columns_) return column(byte_count);
         switch (byte_count) {
         case 1:
-            if (chance(40)) return "%" + flags_and_width(false) + one_of(one_byte);
-            return "%" + flags_and_width(true) + one_of(integers);
+            if (chance(40)) return cat("%", flags_and_width(false), one_of(one_byte));
+            return cat("%", flags_and_width(true), one_of(integers));
         case 2:
-            return "%" + flags_and_width(true) + one_of(integers);
+            return std::string("%").append(integer_flags()).append(one_of(integers));
         case 4:
         case 8:
-            if (chance(25)) return "%" + flags_and_width(true) + one_of(floats);
-            return "%" + flags_and_width(true) + one_of(integers);
+            if (chance(25)) return cat("%", flags_and_width(true), one_of(floats));
+            return std::string("%").append(integer_flags()).append(one_of(integers));
         case 0:
             switch (pick(0, 5)) {
             case 0:
-            case 5: return "%" + flags_and_width(false) + one_of(one_byte);
-            case 1: return "%" + flags_and_width(false) + "." + std::to_string(pick(1, 6)) + "s";
-            case 2: return "%" + flags_and_width(true) + one_of(floats);
-            default: return "%" + flags_and_width(true) + one_of(integers);
+            case 5: return cat("%", flags_and_width(false), one_of(one_byte));
+            case 1: return cat("%", flags_and_width(false), ".", std::to_string(pick(1, 6)), "s");
+            case 2: return cat("%", flags_and_width(true), one_of(floats));
+            default: return cat("%", flags_and_width(true), one_of(integers));
             }
         default:  // strings take any byte count
-            return "%" + flags_and_width(true) + "s";
+            return cat("%", flags_and_width(true), "s");
         }
     }
 
@@ -894,6 +1006,47 @@ TEST(BlockProgram, RandomWideLayouts) {
             for (int64_t start : {starts[0], starts[2]}) check_layout(lc, start, 37);
             if (HasFailure()) break;
         }
+    }
+    use_vector_isa(usable_vector_isas().front());
+}
+
+// Values at the ends of each size and around the powers of ten, in every
+// integer path: lines, groups, two-byte tables, fields of one length.
+TEST(BlockProgram, IntegersAtTheirEnds) {
+    const uint8_t patterns[][8] = {
+        {0, 0, 0, 0, 0, 0, 0, 0},
+        {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+        {0, 0, 0, 0, 0, 0, 0, 0x80},                          // INT64_MIN, INT32_MIN, INT16_MIN, INT8_MIN
+        {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},  // INT64_MAX, INT32_MAX, INT16_MAX
+        {1, 0, 0, 0, 0, 0, 0, 0},
+        {0xff, 0xc9, 0x9a, 0x3b, 0x00, 0xca, 0x9a, 0x3b},  // 10^9 - 1, 10^9
+        {0xff, 0xff, 0x63, 0xa7, 0xb3, 0xb6, 0xe0, 0x0d},  // 10^18 - 1
+        {0x00, 0x00, 0xe8, 0x89, 0x04, 0x23, 0xc7, 0x8a},  // 10^19
+        {0x0f, 0x27, 0x10, 0x27, 0x9f, 0x86, 0x01, 0x00},  // 9999, 10000, 99999
+    };
+    std::vector<unsigned char> input;
+    while (input.size() < 4096)
+        for (const auto& p : patterns) input.insert(input.end(), p, p + 8);
+    const layout_case cases[] = {
+        {{"2/8 \"%u \" \"\\n\""}},
+        {{"2/8 \"%d \" \"\\n\""}},
+        {{"2/8 \"%+.0d|\" \"\\n\""}},
+        {{"1/8 \"%#.0o|\" 1/8 \"%.0x|\" \"\\n\""}},
+        {{"4/4 \"%d \" \"\\n\""}},
+        {{"4/4 \"%-12d\" \"\\n\""}},
+        {{"4/4 \"%#o \" \"\\n\""}},
+        {{"4/4 \"%#.0X|\" \"\\n\""}},
+        {{"8/2 \"%d \" \"\\n\""}},
+        {{"8/2 \"%.0u|\" \"\\n\""}},
+        {{"8/2 \"%+.3d \" \"\\n\""}},
+        {{"16/1 \"%.0d|\" \"\\n\""}},
+        {{"2/8 \"%-+25.20d|\" 4/4 \"% 011d\" \"\\n\""}},
+        {{"\"%_ad \" 8/2 \"%-#7x|\" \"\\n\""}},
+    };
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (const layout_case& lc : cases)
+            for (int64_t start : {int64_t{0}, INT64_MAX - (int64_t{1} << 20)}) check_layout(lc, start, 0, "", &input);
     }
     use_vector_isa(usable_vector_isas().front());
 }

@@ -13,6 +13,7 @@
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/pieces/float_format.h"
 #include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/pieces/int_text.h"
 #include "dump/render/fast/pieces/string_format.h"
 #include "dump/render/load_value.h"
 #include "dump/render/fast/kernel/line_kernel.h"
@@ -67,7 +68,34 @@ inline char* copy_short(char* out, const char* src, size_t len, size_t max_len) 
     return out + len;
 }
 
-enum piece_op : uint8_t { PIECE_TEXT, PIECE_TABLE, PIECE_DIGITS, PIECE_INT, PIECE_FLOAT, PIECE_STRING, PIECE_REF };
+enum piece_op : uint8_t {
+    PIECE_TEXT,
+    PIECE_TABLE,
+    PIECE_DIGITS,
+    PIECE_INT,
+    PIECE_INT_TEXT,   // an integer written as words
+    PIECE_INT_PAIR,   // a two-byte integer looked up
+    PIECE_FLOAT,
+    PIECE_STRING,
+    PIECE_REF
+};
+
+// Every output of a two-byte conversion that prints at most eight bytes,
+// indexed by the two bytes in the host's order. The lengths are computed,
+// not looked up: where the next output goes then never waits for a load
+// that misses the cache.
+struct pair_table {
+    std::vector<uint64_t> entries = std::vector<uint64_t>(65536);
+};
+
+using int_text_writer = char* (*)(char* out, const int_text_shape& s, const unsigned char* in);
+
+struct group;
+// Renders all applications of a group from its first byte.
+using group_run = void (*)(const group& g, const unsigned char* in);
+struct int_lines;
+// Renders `count` complete blocks of such lines.
+using lines_run = void (*)(const int_lines& l, const unsigned char* blocks, size_t count);
 
 struct piece {
     piece_op op = PIECE_REF;
@@ -77,6 +105,15 @@ struct piece {
     size_t trimmed_len = 0;  // text length on a group's last application
     const byte_table* table = nullptr;
     int_conv conv;
+    int_text_shape text;                       // PIECE_INT_TEXT
+    int_text_writer write_text = nullptr;
+    group_run text_run = nullptr;              // a group of this integer and text
+    lines_run text_lines = nullptr;            // lines of one such group between texts
+    char* (*write_pair)(char* out, const piece& p, const unsigned char* in) = nullptr;  // PIECE_INT_PAIR
+    group_run pair_run = nullptr;
+    lines_run pair_lines = nullptr;
+    lines_run pair_text_lines = nullptr;  // with the text after the value in the table
+    const pair_table* pairs = nullptr;         // PIECE_INT_PAIR
     float_conv fconv;
     string_conv sconv;
     bool address = false;    // the integer is the offset, not input bytes
@@ -107,14 +144,35 @@ struct group {
     bool trims_fused = false;
     size_t max_application_len = 0;
     int64_t slice = 1;  // applications per reservation of the output buffer
+    // An integer and the text after it, in one loop made for the integer's kind.
+    group_run run = nullptr;
+};
+
+}  // namespace
+
+namespace {
+
+// Layouts of one format string whose one group of integers stands between
+// literal texts ("%d " "\n"): every block is one line, written by one loop
+// without a call per group.
+struct int_lines {
+    const group* values = nullptr;
+    std::string head, tail;  // the texts before and after it, padded by `slack`
+    size_t head_len = 0, tail_len = 0;
+    size_t block_size = 0;
+    size_t line_room = 0;  // the most one line writes, with slack
+    lines_run run = nullptr;
+    std::unique_ptr<pair_table> folded;  // two-byte values and the text after each
 };
 
 }  // namespace
 
 struct block_program::compiled {
     std::vector<std::vector<group>> formats;  // the groups of each format string
+    int_lines lines;
     std::map<std::string, std::optional<byte_table>> unit_tables;  // none: too long for a table
     std::vector<std::unique_ptr<byte_table>> fused_tables;
+    std::map<std::string, std::unique_ptr<pair_table>> pair_tables;
 };
 
 namespace {
@@ -192,6 +250,318 @@ char* write_color(char* out, const char* sequence) {
     const size_t n = std::strlen(sequence);
     std::memcpy(out, sequence, n);
     return out + n;
+}
+
+// A value of `bytes` bytes, sign-extended for d and i.
+template <unsigned bytes, bool sign>
+inline uint64_t load_int(const unsigned char* in) {
+    if constexpr (!sign || bytes == 8) return load_unsigned<bytes>(in);
+    else if constexpr (bytes == 1) return static_cast<uint64_t>(int64_t{load_value<int8_t>(in)});
+    else if constexpr (bytes == 2) return static_cast<uint64_t>(int64_t{load_value<int16_t>(in)});
+    else return static_cast<uint64_t>(int64_t{load_value<int32_t>(in)});
+}
+
+// The word writer of a conversion: the one of sign and digits alone when
+// it has no width or precision.
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
+INT_TEXT_INLINE char* write_int(char* out, const int_text_shape& s, uint64_t v) {
+    if constexpr (plain) return write_int_plain<B, base, upper, sign, W>(out, s, v);
+    else return write_int_text<B, base, upper, sign, W>(out, s, v);
+}
+
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
+char* write_int_text_at(char* out, const int_text_shape& s, const unsigned char* in) {
+    return write_int<B, base, upper, sign, W, plain>(out, s, load_int<B, sign>(in));
+}
+
+const char no_text[32] = {};
+
+// The applications of a group of an integer, written by `write`, and the
+// text after it (or none). Kept in locals, so that the stores into the
+// output need not reload them.
+struct int_applications {
+    const char* lead;
+    size_t lead_len;
+    const char* text;
+    size_t text_len, last_len, step;
+
+    explicit int_applications(const group& g) {
+        const piece& v = g.pieces[0];
+        const piece* t = g.pieces.size() > 1 ? &g.pieces[1] : nullptr;
+        lead = v.literal.data();
+        lead_len = v.literal_len;
+        text = t ? t->literal.data() : no_text;
+        text_len = t ? t->literal_len : 0;
+        last_len = t ? t->trimmed_len : 0;
+        step = static_cast<size_t>(v.byte_count);
+    }
+
+    // n applications from `in`; when `ends`, the last of them is the
+    // group's last and may drop its trailing blank.
+    template <typename Write>
+    inline char* write(char* p, const unsigned char* in, int64_t n, bool ends, Write w) const {
+        // The texts' first 16 bytes in locals too: copies from their strings
+        // would be reloaded after every store.
+        char lead_[16], text_[16];
+        std::memcpy(lead_, lead, 16);
+        std::memcpy(text_, text, 16);
+        const size_t lead_len_ = lead_len, text_len_ = text_len, step_ = step;
+        const int64_t full = ends ? n - 1 : n;
+        if (lead_len_ == 0 && text_len_ <= 8) {
+            // The common case, a short separator after the value: one word.
+            uint64_t sep;
+            std::memcpy(&sep, text_, 8);
+            for (int64_t i = 0; i < full; ++i, in += step_) {
+                p = w(p, in);
+                std::memcpy(p, &sep, 8);
+                p += text_len_;
+            }
+        } else if (lead_len_ == 0) {
+            for (int64_t i = 0; i < full; ++i, in += step_) {
+                p = w(p, in);
+                std::memcpy(p, text_, 16);
+                p += text_len_;
+            }
+        } else {
+            for (int64_t i = 0; i < full; ++i, in += step_) {
+                std::memcpy(p, lead_, 16);
+                p = w(p + lead_len_, in);
+                std::memcpy(p, text_, 16);
+                p += text_len_;
+            }
+        }
+        if (full < n) {
+            std::memcpy(p, lead_, 16);
+            p = w(p + lead_len_, in);
+            std::memcpy(p, text_, 16);
+            p += last_len;
+        }
+        return p;
+    }
+};
+
+// With one reservation of the output a slice.
+template <typename Write>
+inline void run_int_group(const group& g, const unsigned char* in, Write write) {
+    const int_applications a(g);
+    output_buffer& out = std_out();
+    int64_t left = g.iterations;
+    while (left > 0) {
+        const int64_t n = std::min(left, g.slice);
+        left -= n;
+        char* p = out.reserve(static_cast<size_t>(n) * g.max_application_len);
+        out.commit(a.write(p, in, n, left == 0, write));
+        in += static_cast<size_t>(n) * a.step;
+    }
+}
+
+// `line(p, in)` writes the applications of one block from its first byte.
+template <typename Line>
+inline void run_lines(const int_lines& l, const unsigned char* blocks, size_t count, Line line) {
+    const char* const head = l.head.data();
+    const char* const tail = l.tail.data();
+    const size_t head_len = l.head_len, tail_len = l.tail_len, bs = l.block_size, room = l.line_room;
+    const size_t per_slice = std::max<size_t>(1, output_buffer::capacity / 2 / room);
+    output_buffer& out = std_out();
+    for (size_t i = 0; i < count;) {
+        const size_t k = std::min(count - i, per_slice);
+        char* p = out.reserve(k * room);
+        for (size_t j = 0; j < k; ++j, ++i) {
+            std::memcpy(p, head, 32);
+            p = line(p + head_len, blocks + i * bs);
+            std::memcpy(p, tail, 32);
+            p += tail_len;
+        }
+        out.commit(p);
+    }
+}
+
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
+void int_text_run(const group& g, const unsigned char* in) {
+    const int_text_shape s = g.pieces[0].text;
+    run_int_group(g, in, [s](char* p, const unsigned char* at) {
+        return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
+    });
+}
+
+template <typename Write>
+inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_t count, Write write) {
+    const int_applications a(*l.values);
+    const int64_t n = l.values->iterations;
+    run_lines(l, blocks, count, [&a, n, write](char* p, const unsigned char* in) { return a.write(p, in, n, true, write); });
+}
+
+template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
+void int_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
+    const int_text_shape s = l.values->pieces[0].text;
+    run_int_lines(l, blocks, count, [s](char* p, const unsigned char* at) {
+        return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
+    });
+}
+
+template <unsigned base, bool sign, bool plain>
+inline char* write_pair(char* out, const int_text_shape& s, const uint64_t* entries, const unsigned char* in) {
+    std::memcpy(out, &entries[load_value<uint16_t>(in)], 8);
+    return out + int_text_length<2, base, sign, plain>(s, load_int<2, sign>(in));
+}
+
+template <unsigned base, bool sign, bool plain>
+char* write_pair_at(char* out, const piece& p, const unsigned char* in) {
+    return write_pair<base, sign, plain>(out, p.text, p.pairs->entries.data(), in);
+}
+
+template <unsigned base, bool sign, bool plain>
+void int_pair_run(const group& g, const unsigned char* in) {
+    // The table's address in a local: the stores could alias the vector.
+    const uint64_t* const entries = g.pieces[0].pairs->entries.data();
+    const int_text_shape s = g.pieces[0].text;
+    run_int_group(g, in, [entries, s](char* p, const unsigned char* at) {
+        return write_pair<base, sign, plain>(p, s, entries, at);
+    });
+}
+
+template <unsigned base, bool sign, bool plain>
+void int_pair_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
+    const uint64_t* const entries = l.values->pieces[0].pairs->entries.data();
+    const int_text_shape s = l.values->pieces[0].text;
+    run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) {
+        return write_pair<base, sign, plain>(p, s, entries, at);
+    });
+}
+
+// Lines of two-byte values without a width or precision, each followed by
+// the same short text: the table holds the value and the text, so that one
+// store writes both.
+template <unsigned base, bool sign>
+void int_pair_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
+    const uint64_t* const entries = l.folded->entries.data();
+    const int_text_shape s = l.values->pieces[0].text;
+    const size_t text_len = l.values->pieces[1].literal_len, last_len = l.values->pieces[1].trimmed_len;
+    const int64_t n = l.values->iterations;
+    run_lines(l, blocks, count, [=](char* p, const unsigned char* in) {
+        for (int64_t i = 1; i < n; ++i, in += 2) {
+            std::memcpy(p, &entries[load_value<uint16_t>(in)], 8);
+            p += static_cast<size_t>(int_text_length<2, base, sign, true>(s, load_int<2, sign>(in))) + text_len;
+        }
+        std::memcpy(p, &entries[load_value<uint16_t>(in)], 8);
+        return p + static_cast<size_t>(int_text_length<2, base, sign, true>(s, load_int<2, sign>(in))) + last_len;
+    });
+}
+
+// The table of a two-byte conversion, made by its own writer; nullptr when
+// some output is longer than eight bytes.
+const pair_table* pair_table_of(block_program::compiled& c, const print_unit& pu, const piece& p) {
+    auto [at, made] = c.pair_tables.try_emplace(std::to_string(pu.kind) + ':' + pu.text);
+    if (!made) return at->second.get();
+    auto t = std::make_unique<pair_table>();
+    char buf[8 * max_int_text_words + 8];
+    for (uint32_t v = 0; v < 65536; ++v) {
+        const uint16_t bytes = static_cast<uint16_t>(v);
+        unsigned char in[2];
+        std::memcpy(in, &bytes, 2);
+        const size_t n = static_cast<size_t>(p.write_text(buf, p.text, in) - buf);
+        if (n > 8) return nullptr;
+        std::memcpy(&t->entries[v], buf, 8);
+    }
+    at->second = std::move(t);
+    return at->second.get();
+}
+
+// An integer conversion of input values that words write: for two-byte
+// values whose outputs all fit eight bytes, by a table of them.
+bool int_text_piece(block_program::compiled& c, const print_unit& pu, piece& p) {
+    if (pu.kind == PRINT_ADDRESS || (pu.kind == PRINT_SIGNED) != p.conv.is_signed()) return false;
+    const int words = int_text_words(p.conv, pu.byte_count);
+    if (words > max_int_text_words) return false;
+    p.text = int_text_shape_of(p.conv);
+    const bool plain = p.conv.width == 0 && p.conv.precision < 0;
+    with_int_text_kind(p.conv.conv, pu.byte_count, words, [&p, plain]<unsigned B, unsigned base, bool upper, bool sign, int W>() {
+        p.write_text = plain ? &write_int_text_at<B, base, upper, sign, W, true>
+                             : &write_int_text_at<B, base, upper, sign, W, false>;
+        p.text_run = plain ? &int_text_run<B, base, upper, sign, W, true> : &int_text_run<B, base, upper, sign, W, false>;
+        p.text_lines = plain ? &int_text_lines<B, base, upper, sign, W, true>
+                             : &int_text_lines<B, base, upper, sign, W, false>;
+        if constexpr (B == 2) {
+            p.write_pair = plain ? &write_pair_at<base, sign, true> : &write_pair_at<base, sign, false>;
+            p.pair_run = plain ? &int_pair_run<base, sign, true> : &int_pair_run<base, sign, false>;
+            p.pair_lines = plain ? &int_pair_lines<base, sign, true> : &int_pair_lines<base, sign, false>;
+            if (plain) p.pair_text_lines = &int_pair_text_lines<base, sign>;
+        }
+        return 0;
+    });
+    p.op = PIECE_INT_TEXT;
+    if (pu.byte_count == 2 && (p.pairs = pair_table_of(c, pu, p))) {
+        p.op = PIECE_INT_PAIR;
+        p.text_run = p.pair_run;
+        p.text_lines = p.pair_lines;
+    }
+    return true;
+}
+
+// The loop of a group made of one uncolored integer and the text after it.
+group_run run_of(const group& g) {
+    if (g.pieces.empty() || g.pieces.size() > 2) return nullptr;
+    const piece& v = g.pieces[0];
+    if (!v.text_run || v.colored || v.literal_len > 16) return nullptr;
+    if (g.pieces.size() == 2 && (g.pieces[1].op != PIECE_TEXT || g.pieces[1].literal_len > 16)) return nullptr;
+    return v.text_run;
+}
+
+// For a two-byte value without a width or precision followed by a short
+// text (%d followed by a blank), the table of both together, when every
+// one fits eight bytes.
+void fold_text(int_lines& l) {
+    const group& g = *l.values;
+    if (g.pieces.size() != 2) return;
+    const piece& v = g.pieces[0];
+    const piece& t = g.pieces[1];
+    if (v.op != PIECE_INT_PAIR || !v.pair_text_lines || v.literal_len != 0 || t.literal_len == 0) return;
+    auto folded = std::make_unique<pair_table>();
+    char buf[8 * max_int_text_words + 32];
+    for (uint32_t k = 0; k < 65536; ++k) {
+        const uint16_t bytes = static_cast<uint16_t>(k);
+        unsigned char in[2];
+        std::memcpy(in, &bytes, 2);
+        char* end = v.write_text(buf, v.text, in);
+        std::memcpy(end, t.literal.data(), t.literal_len);
+        if (end + t.literal_len - buf > 8) return;
+        std::memcpy(&folded->entries[k], buf, 8);
+    }
+    l.folded = std::move(folded);
+    l.run = v.pair_text_lines;
+}
+
+// The lines of a layout of one format string made of literal texts and one
+// group that run_of takes, when they fit the output buffer.
+void make_int_lines(block_program::compiled& c, int64_t block_size) {
+    if (c.formats.size() != 1) return;
+    int_lines l;
+    for (const group& g : c.formats[0]) {
+        if (g.iterations <= 0) continue;
+        if (g.run) {
+            if (l.values) return;
+            l.values = &g;
+            continue;
+        }
+        if (g.iterations != 1 || g.fused) return;
+        std::string& text = l.values ? l.tail : l.head;
+        for (const piece& p : g.pieces) {
+            if (p.op != PIECE_TEXT) return;
+            text.append(p.literal.data(), p.trimmed_len);
+        }
+    }
+    if (!l.values || l.head.size() > 32 || l.tail.size() > 32) return;
+    l.head_len = l.head.size();
+    l.tail_len = l.tail.size();
+    l.head.resize(l.head_len + 32 + slack, '\0');
+    l.tail.resize(l.tail_len + 32 + slack, '\0');
+    l.block_size = static_cast<size_t>(block_size);
+    l.line_room = 32 + l.head_len + static_cast<size_t>(l.values->iterations) * l.values->max_application_len +
+                  32 + l.tail_len + slack;
+    if (l.line_room > output_buffer::capacity / 4) return;
+    l.run = l.values->pieces[0].text_lines;
+    fold_text(l);
+    c.lines = std::move(l);
 }
 
 // An integer conversion that prints plain digits, zero-filled to a
@@ -284,9 +654,10 @@ piece compile_piece(block_program::compiled& c, dump_ctl& ctl, print_unit& pu, b
     if (pct == std::string::npos) return p;
     size_t conv_len = 0;
     if (integer && parse_int_conv(pu.text, pct, p.conv)) {
-        p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
+        if (!int_text_piece(c, pu, p)) p.op = plain_digits(pu, p) ? PIECE_DIGITS : PIECE_INT;
         p.address = pu.kind == PRINT_ADDRESS;
-        conv_len = static_cast<size_t>(p.conv.max_length());
+        // The word writer stores whole words past a shorter output.
+        conv_len = static_cast<size_t>(std::max(p.conv.max_length(), 8 * max_int_text_words));
     } else if (pu.kind == PRINT_FLOAT && (pu.byte_count == 4 || pu.byte_count == 8) &&
                parse_float_conv(pu.text, pct, std::localeconv()->decimal_point, p.fconv)) {
         p.op = PIECE_FLOAT;
@@ -409,11 +780,13 @@ void block_program::compile(dump_ctl& ctl) {
                 g.max_application_len += p.max_len + slack;
             }
             if (!has_ref && g.bytes_per_application == 1) fuse(*compiled_, g);
+            if (!has_ref && !g.fused) g.run = run_of(g);
             if (g.fused) g.max_application_len = g.fused->max_len + slack;
             g.slice = std::max<int64_t>(1, static_cast<int64_t>(output_buffer::capacity / 2 / (g.max_application_len + slack)));
             pos += g.bytes_per_application * std::max<int64_t>(g.iterations, 0);
         }
     }
+    make_int_lines(*compiled_, ctl.block_size);
 }
 
 bool block_program::prepare_lines(dump_ctl& ctl, int64_t address) {
@@ -464,6 +837,10 @@ size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, s
 
 void block_program::render_compiled(dump_ctl& ctl, const unsigned char* blocks, size_t count) {
     if (!compiled_) compile(ctl);
+    if (compiled_->lines.run) {
+        compiled_->lines.run(compiled_->lines, blocks, count);
+        return;
+    }
     const int64_t base = ctl.cur_address;
     for (size_t i = 0; i < count; ++i) {
         ctl.cur_address = base + static_cast<int64_t>(i) * ctl.block_size;
@@ -485,6 +862,12 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                 render_fused(g, block + pos);
                 pos += g.iterations;
                 address += g.iterations;
+                continue;
+            }
+            if (g.run) {
+                g.run(g, block + pos);
+                pos += g.iterations * g.bytes_per_application;
+                address += g.iterations * g.bytes_per_application;
                 continue;
             }
             for (int32_t left = g.iterations; left > 0; --left) {
@@ -516,6 +899,14 @@ void block_program::render_one(dump_ctl& ctl, const unsigned char* block) {
                     case PIECE_INT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
                         p = format_int(p, pc.conv, integer_value(pc, block + pos, address));
+                        break;
+                    case PIECE_INT_TEXT:
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = pc.write_text(p, pc.text, block + pos);
+                        break;
+                    case PIECE_INT_PAIR:
+                        p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);
+                        p = pc.write_pair(p, pc, block + pos);
                         break;
                     case PIECE_FLOAT:
                         p = copy_short(p, pc.literal.data(), pc.literal_len, pc.literal_len);

@@ -11,6 +11,7 @@
 
 #include "dump/render/fast/digits.h"
 #include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/fast/pieces/int_text.h"
 
 // What the word writer needs of a field; a run copies it into registers.
 struct int_words_shape {
@@ -21,6 +22,10 @@ struct int_words_shape {
     bool octal_hash = false;  // '#' with o: the first digit is 0
     bool hex_prefix = false;  // '#' with x or X: "0x" before a value that is not 0
     char positive = ' ';      // the sign's place (d and i) of a value that is not negative
+    // Left-aligned: the value's text first, blanks after it, by the writer
+    // of any length, with this sign before a value that is not negative.
+    bool left = false;
+    char left_positive = 0;
 };
 
 namespace int_field_detail {
@@ -81,10 +86,21 @@ inline void store_first_bytes(char* out, uint64_t w, int n) {
 }  // namespace int_field_detail
 
 // The word writer's shape of the field; false when it cannot write it
-// (left-aligned, or more digits than its 24 places).
+// (more digits than its 24 places).
 inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
     const int_conv& c = f.conv;
-    if (c.minus || c.precision > 24) return false;
+    if (c.minus) {
+        // Every value prints in the field's length, so its words hold the longest.
+        if (f.length > 24) return false;
+        s.length = s.written = f.length;
+        s.left = true;
+        s.precision = c.precision;
+        s.octal_hash = c.conv == 'o' && c.hash;
+        s.hex_prefix = c.hash && (c.conv == 'x' || c.conv == 'X');
+        s.left_positive = c.plus ? '+' : c.space ? ' ' : 0;
+        return true;
+    }
+    if (c.precision > 24) return false;
     s.length = f.length;
     s.written = std::min(f.length, 24);
     s.zero_pad = c.zero && c.precision < 0;
@@ -96,6 +112,19 @@ inline bool int_words_shape_of(const int_field& f, int_words_shape& s) {
     return true;
 }
 
+template <unsigned bytes, unsigned base, bool upper, bool sign, int words>
+__attribute__((noinline)) void write_left_field(char* out, const int_words_shape& s, uint64_t v) {
+    // Every value prints in the field's length: padding to it is padding to the width.
+    int_text_shape t;
+    t.width = s.length;
+    t.precision = s.precision;
+    t.left = true;
+    t.octal_hash = s.octal_hash;
+    t.hex_prefix = s.hex_prefix;
+    t.positive = s.left_positive;
+    write_int_text_exact<bytes, base, upper, sign, words>(out, t, v, s.length);
+}
+
 // How many digit words the field's written bytes take.
 inline int int_words_of(const int_words_shape& s) { return (s.written + 7) / 8; }
 
@@ -105,6 +134,11 @@ inline int int_words_of(const int_words_shape& s) { return (s.written + 7) / 8; 
 template <unsigned bytes, unsigned base, bool upper, bool sign, int words>
 inline void write_int_words(char* out, const int_words_shape& s, uint64_t v, const digit_tables& t) {
     using namespace int_field_detail;
+    if (s.left) [[unlikely]] {
+        // Out of line: inlined, it would crowd the right-aligned loop's registers.
+        write_left_field<bytes, base, upper, sign, words>(out, s, v);
+        return;
+    }
     // Arithmetic, not branches: random values are negative half the time.
     const uint64_t negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
     const uint64_t magnitude = (v ^ negative) - negative;

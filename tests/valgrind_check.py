@@ -3,7 +3,8 @@
 """quillet under valgrind's memory checker: no error of any kind (an
 invalid read or write, a use of uninitialised bytes, memory released by
 another family of calls than the one that gave it, a leak) in the canonical
-layouts, floats, strings, wide fields and colors of every kind of rule.
+layouts, floats, strings, wide fields and colors of every kind of rule, and
+input that arrives a few bytes at a time.
 
     valgrind_check.py --bin DIR --valgrind PATH
     valgrind_check.py --skip REASON        # prints the reason, exit status 77
@@ -54,7 +55,22 @@ def main():
                 failures += 1
                 print(f"FAIL {' '.join(layout)}: status {p.returncode}")
                 print(p.stderr.decode(errors="replace")[:4000])
-    print(f"{len(LAYOUTS) - failures} of {len(LAYOUTS)} layouts clean")
+        # Files of a few bytes each, read one after the other into the same
+        # buffer: the compares of repeated blocks look past the end of every
+        # read, not only the first. Zero bytes, so that the blocks past the
+        # end compare equal as far as they are defined.
+        pieces = []
+        for i, piece in enumerate([bytes(40), bytes(7), bytes(33), bytes(16), bytes(90), bytes(21), b"B" * 3]):
+            pieces.append(os.path.join(tmp, f"piece{i}"))
+            with open(pieces[-1], "wb") as f:
+                f.write(piece)
+        cmd = [opts.valgrind, "-q", "--error-exitcode=99", binary, "-C"] + pieces
+        p = subprocess.run(cmd, env=env, capture_output=True, timeout=120)
+        if p.returncode != 0 or p.stderr:
+            failures += 1
+            print(f"FAIL -C over files of a few bytes: status {p.returncode}")
+            print(p.stderr.decode(errors="replace")[:4000])
+    print(f"{len(LAYOUTS) + 1 - failures} of {len(LAYOUTS) + 1} runs clean")
     return 1 if failures else 0
 
 

@@ -157,6 +157,18 @@ void block_reader::compact() {
     end_ = tail;
 }
 
+// Zeroes what was never written of data_ below `upto` (at most its end),
+// so that nothing read there, past the bytes read, is undefined. Bytes
+// once written stay defined through compaction, so the mark only rises;
+// everything below end_ has just been written.
+void block_reader::cover(size_t upto) {
+    clean_ = std::max(clean_, end_);
+    upto = std::min(upto, cap_ + repeat_scan_slack);
+    if (upto <= clean_) return;
+    std::memset(data_ + clean_, 0, upto - clean_);
+    clean_ = upto;
+}
+
 // Reads until a whole block is buffered at pos_; false when the input (or
 // the length limit) ends first. Never asks for more than the limit allows,
 // so nothing past it is taken from a shared descriptor.
@@ -185,6 +197,7 @@ bool block_reader::fill() {
         if (n > 0 && static_cast<uint64_t>(n) > room) {
             // That one byte is not kept; the blocks before it are shown.
             end_ += static_cast<size_t>(n) - 1;
+            cover(end_ + repeat_scan_slack);
             beyond_max_ = true;
             continue;
         }
@@ -202,6 +215,7 @@ bool block_reader::fill() {
         }
         exhausted_ = false;
         end_ += static_cast<size_t>(n);
+        cover(end_ + repeat_scan_slack);
         if (ctl_.length_limit > 0) ctl_.length_limit -= n;
     }
     return true;
@@ -226,10 +240,11 @@ const unsigned char* block_reader::read_block() {
         if (bs > INT32_MAX) alloc_failed(static_cast<uint64_t>(bs));
         if (bs > 0) {
             cap_ = static_cast<size_t>(bs) > chunk_size ? static_cast<size_t>(bs) : chunk_size;
-            // Zeroed, so that the compares past the bytes read see no
-            // undefined memory.
+            // Left unwritten: a short input touches only the pages it
+            // needs. The bytes the compares read past those read are
+            // zeroed as the reads go (see cover).
             // The message names the size that could not be had.
-            data_ = static_cast<unsigned char*>(std::calloc(cap_ + repeat_scan_slack, 1));
+            data_ = static_cast<unsigned char*>(std::malloc(cap_ + repeat_scan_slack));
             if (!data_) alloc_failed(cap_ + repeat_scan_slack);
             spare_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bs)));
             if (!spare_) alloc_failed(static_cast<uint64_t>(bs));
@@ -254,6 +269,7 @@ const unsigned char* block_reader::read_block() {
             // The last, partial block: zero-filled, always rendered.
             if (pos_ + size > cap_) compact();
             std::memset(data_ + end_, 0, pos_ + size - end_);
+            cover(pos_ + size + repeat_scan_slack);
             ctl_.end_address = ctl_.cur_address + static_cast<int64_t>(have);
             const unsigned char* block = data_ + pos_;
             pos_ = end_;

@@ -46,6 +46,7 @@ private:
     bool drop_skip();
     bool fill();
     void compact();
+    void cover(size_t upto);
     void drain_inputs();
     void finish();
     void close_input();
@@ -71,5 +72,6 @@ private:
     size_t cap_ = 0;
     size_t pos_ = 0;  // first byte not yet handed out
     size_t end_ = 0;  // end of the bytes read
+    size_t clean_ = 0;  // data_ below this has been written: read or zeroed
     const unsigned char* prev_ = nullptr;  // the last rendered block
 };

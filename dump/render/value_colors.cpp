@@ -116,11 +116,18 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
 
 value_colors::~value_colors() = default;
 
-const std::array<value_colors::place_list, 256> value_colors::place_lists = [] {
+constinit const std::array<value_colors::place_list, 256> value_colors::place_lists = [] {
+    // Made at compile time: the vector is written whole, as a constant
+    // expression may not write its lanes one by one.
     std::array<place_list, 256> lists{};
-    for (unsigned m = 0; m < 256; ++m)
+    for (unsigned m = 0; m < 256; ++m) {
+        uint16_t p[8] = {};
+        size_t n = 0;
         for (unsigned bit = 0; bit < 8; ++bit)
-            if (m & (1u << bit)) lists[m].place[lists[m].count++] = static_cast<uint16_t>(bit);
+            if (m & (1u << bit)) p[n++] = static_cast<uint16_t>(bit);
+        lists[m].place = places8{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
+        lists[m].count = n;
+    }
     return lists;
 }();
 

@@ -52,8 +52,16 @@ constexpr uint64_t max_window_line = uint64_t{1} << 30;
 constexpr int64_t max_window_lane = 512;
 
 bool printable_is_plain_ascii() {
+#ifdef __GLIBC__
+    // The class table the character macros read: one load a byte, where
+    // 256 calls cost more than the rest of a small layout's plan.
+    const unsigned short* classes = *__ctype_b_loc();
+    for (int b = 0; b < 256; ++b)
+        if (((classes[b] & _ISprint) != 0) != (b >= 0x20 && b <= 0x7e)) return false;
+#else
     for (int b = 0; b < 256; ++b)
         if ((std::isprint(b) != 0) != (b >= 0x20 && b <= 0x7e)) return false;
+#endif
     return true;
 }
 
@@ -65,6 +73,7 @@ public:
     // The cells of `copies` consecutive blocks in one lane. The offset
     // column is one per lane, so a layout with offsets takes one block.
     bool build(int64_t copies) {
+        cells.reserve(max_cells + 16);
         for (int64_t c = 0; c < copies; ++c) {
             const int64_t first = c * ctl_.block_size;
             // Every piece adds cells, so their number bounds the walk.

@@ -28,7 +28,11 @@ bool rule_holds_in_view(const color_rule& r, const print_unit& pu, bool reversed
 }
 
 // Sixteen bytes as eight, four or two lanes: the compiler turns the shifts
-// into whatever the target reverses lanes with.
+// into whatever the target reverses lanes with. A 32-bit x86 target
+// without SSE has no vector registers to pass them in (g++ warns that the
+// calls change), so there every unit takes the byte loop.
+#if !defined(__i386__) || defined(__SSE2__)
+#define QUILLET_LANES 1
 typedef uint16_t lanes16 __attribute__((vector_size(16)));
 typedef uint32_t lanes32 __attribute__((vector_size(16)));
 typedef uint64_t lanes64 __attribute__((vector_size(16)));
@@ -62,18 +66,21 @@ size_t reverse_lanes(unsigned char* dst, const unsigned char* src, size_t bytes)
     for (; i + 16 <= bytes; i += 16) store_lanes(dst + i, reversed(load_lanes<V>(src + i)));
     return i;
 }
+#endif
 
 // Reverses `count` units of `size` bytes from src into dst (which may be
 // src), sixteen bytes at a time where they fill that.
 void reverse_units(unsigned char* dst, const unsigned char* src, size_t count, size_t size) {
     const size_t bytes = count * size;
     size_t i = 0;
+#ifdef QUILLET_LANES
     switch (size) {
     case 2: i = reverse_lanes<lanes16>(dst, src, bytes); break;
     case 4: i = reverse_lanes<lanes32>(dst, src, bytes); break;
     case 8: i = reverse_lanes<lanes64>(dst, src, bytes); break;
     default: break;
     }
+#endif
     for (; i < bytes; i += size)
         for (size_t k = 0; k < size / 2; ++k) {
             const unsigned char a = src[i + k], b = src[i + size - 1 - k];

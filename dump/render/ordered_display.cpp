@@ -28,30 +28,38 @@ ordered_display::ordered_display(dump_ctl& ctl) : ctl_(ctl) {
         display_ = std::make_unique<display>(ctl);
         return;
     }
-    const unit_view whole(ctl);
+    bytewise_ = units_in_byte_order(ctl);
+    const dump_ctl& model = bytewise_ ? *bytewise_ : ctl;
+    const unit_view whole(model);
     if (whole.usable() && !whole.needed()) {
-        display_ = std::make_unique<display>(ctl);
+        if (!bytewise_) {
+            display_ = std::make_unique<display>(ctl);
+            return;
+        }
+        bytewise_->unit_order = byte_order::host;
+        display_ = std::make_unique<display>(*bytewise_);
+        way_ = way::bytewise;
         return;
     }
-    way_ = take_apart() ? way::parts : way::reference;
+    way_ = take_apart(model) ? way::parts : way::reference;
 }
 
 ordered_display::~ordered_display() = default;
 
 // Runs of format strings as long as one view serves each run; false when a
 // format string is served by none.
-bool ordered_display::take_apart() {
-    const size_t n = ctl_.format_specs.size();
+bool ordered_display::take_apart(const dump_ctl& model) {
+    const size_t n = model.format_specs.size();
     for (size_t first = 0, last; first < n; first = last) {
         last = first + 1;
-        std::unique_ptr<dump_ctl> m = model_of(ctl_, first, last);
+        std::unique_ptr<dump_ctl> m = model_of(model, first, last);
         auto view = std::make_unique<unit_view>(*m);
         if (!view->usable()) {
             parts_.clear();
             return false;
         }
         for (; last < n; ++last) {
-            std::unique_ptr<dump_ctl> wider = model_of(ctl_, first, last + 1);
+            std::unique_ptr<dump_ctl> wider = model_of(model, first, last + 1);
             auto wider_view = std::make_unique<unit_view>(*wider);
             if (!wider_view->usable()) break;
             m = std::move(wider);
@@ -67,8 +75,14 @@ bool ordered_display::take_apart() {
 }
 
 void ordered_display::render_blocks(const unsigned char* blocks, size_t count) {
+    // The last, partial block: see units_in_byte_order.
+    if (way_ != way::direct && ctl_.end_address != 0) {
+        render_reference(blocks, count);
+        return;
+    }
     switch (way_) {
     case way::direct: display_->render_blocks(blocks, count); break;
+    case way::bytewise: render_bytewise(blocks, count); break;
     case way::parts: render_parts(blocks, count); break;
     case way::reference: render_reference(blocks, count); break;
     }
@@ -91,6 +105,12 @@ void ordered_display::render_batch(const block_batch& batch) {
     ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
 }
 
+void ordered_display::render_bytewise(const unsigned char* blocks, size_t count) {
+    bytewise_->cur_address = ctl_.cur_address;
+    display_->render_blocks(blocks, count);
+    ctl_.cur_address = bytewise_->cur_address;
+}
+
 void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
     const int64_t base = ctl_.cur_address;
     const size_t bs = static_cast<size_t>(ctl_.block_size);
@@ -98,7 +118,6 @@ void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
     for (size_t i = 0; i < count;) {
         const size_t n = std::min(per_view, count - i);
         for (part& p : parts_) {
-            p.ctl->end_address = ctl_.end_address;
             p.blocks = p.view ? p.view->of(blocks + i * bs, n) : blocks + i * bs;
         }
         if (parts_.size() == 1) {

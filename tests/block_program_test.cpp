@@ -711,6 +711,13 @@ TEST(BlockProgram, OtherByteOrderSameOutputAsReferenceWalk) {
         {{"\"%06_ax \" 1/1 \"%02x\" 3/2 \" %04x\" \"\\n\"", "7/1 \"%_u\" \"\\n\""}},  // odd block size
         {{"1/2 \"%04x\" \"\\n\"", "2/1 \"%3_c\" \"\\n\""}},
         {{"64/2 \"%04x\" \"\\n\"", "128/1 \"%_p\" \"\\n\""}},  // wide blocks
+        // runs of format strings, each with lines of its own: of the vector
+        // kernel, of templates, of none (values of varying width)
+        {{"\"%07.7_ax \" 8/2 \"  %05u \" \"\\n\"", "\"%07.7_ax \" 16/1 \"%3_c \" \"\\n\""}},
+        {{"\"%08.8_ax  \" 8/2 \"%6d \" \"\\n\"", "\"  |\" 16/1 \"%_p\" \"|\\n\""}},
+        {{"\"%_ax \" 4/4 \"%12.10u\" \"\\n\"", "\"%08.8_ax\" 16/1 \"%3_c\" \"\\n\"", "2/8 \"%d,\" \"\\n\""}},
+        {{"\"%07.7_ao \" 8/2 \"%06o \" \"\\n\"", "\"%07.7_ao \" 16/1 \"%03o \" \"\\n\""}},
+        {{"2/8 \"%24.17g \" \"\\n\"", "16/1 \"%02x \" \"\\n\""}},
     };
     for (vector_isa isa : usable_vector_isas()) {
         use_vector_isa(isa);

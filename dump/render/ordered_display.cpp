@@ -2,6 +2,7 @@
 #include "dump/render/ordered_display.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dump/render/render.h"
 #include "lib/output.h"
@@ -70,8 +71,60 @@ bool ordered_display::take_apart(const dump_ctl& model) {
         p.ctl->unit_order = byte_order::host;
         if (view->needed()) p.view = std::move(view);
         p.screen = std::make_unique<display>(*p.ctl);
+        // After the display lowered its constant colors into text.
+        p.plain = true;
+        for (const format_spec& fmt : p.ctl->format_specs)
+            for (const format_unit& unit : fmt.units)
+                for (const print_unit& pu : unit.print_units) p.plain &= pu.colors.empty();
     }
     return true;
+}
+
+bool ordered_display::lines_for(int64_t address) {
+    for (part& p : parts_) {
+        if (!p.plain) return false;
+        const bool valid = p.kernel ? p.kernel->valid_for(address) : p.fixed && p.fixed->valid_for(address);
+        if (valid) continue;
+        if (p.lines_tried && !p.kernel && !p.fixed) return false;
+        // Making one may print into a capture: nothing is reserved now.
+        p.kernel = line_kernel::build(*p.ctl, address);
+        p.fixed = p.kernel ? nullptr : fixed_line::build(*p.ctl, address);
+        p.lines_tried = true;
+        if (!p.kernel && !p.fixed) return false;
+    }
+    return true;
+}
+
+size_t ordered_display::render_interleaved(size_t k, size_t count, int64_t address) {
+    const int64_t bs = ctl_.block_size;
+    size_t length = 0;
+    for (const part& p : parts_) length += p.kernel ? p.kernel->length() : p.fixed->length();
+    // As many blocks as fit half the output buffer and print their offsets
+    // with the digits the renderers were made for.
+    size_t n = std::min(count, std::max<size_t>(1, output_buffer::capacity / 2 / std::max<size_t>(length, 1)));
+    auto valid = [&](int64_t a) {
+        return std::all_of(parts_.begin(), parts_.end(), [a](const part& p) {
+            return p.kernel ? p.kernel->valid_for(a) : p.fixed->valid_for(a);
+        });
+    };
+    while (n > 1 && !valid(address + static_cast<int64_t>(n - 1) * bs)) n /= 2;
+    for (part& p : parts_) {
+        const size_t room = p.kernel ? p.kernel->room(n) : p.fixed->room(n);
+        if (p.lines.size() < room) p.lines.resize(room);
+        const unsigned char* from = p.blocks + k * static_cast<size_t>(bs);
+        if (p.kernel) p.kernel->render(from, n, address, p.lines.data());
+        else p.fixed->render(from, n, address, p.lines.data());
+    }
+    output_buffer& out = std_out();
+    char* o = out.reserve(n * length);
+    for (size_t j = 0; j < n; ++j)
+        for (const part& p : parts_) {
+            const size_t len = p.kernel ? p.kernel->length() : p.fixed->length();
+            std::memcpy(o, p.lines.data() + j * len, len);
+            o += len;
+        }
+    out.commit(o);
+    return n;
 }
 
 void ordered_display::render_blocks(const unsigned char* blocks, size_t count) {
@@ -125,11 +178,19 @@ void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
             parts_[0].screen->render_blocks(parts_[0].blocks, n);
         } else {
             // Each block's output is that of every part in turn.
-            for (size_t k = 0; k < n; ++k)
+            const bool terminal = std_out().is_terminal();
+            for (size_t k = 0; k < n;) {
+                const int64_t address = base + static_cast<int64_t>((i + k) * bs);
+                if (!terminal && lines_for(address)) {
+                    k += render_interleaved(k, n - k, address);
+                    continue;
+                }
                 for (part& p : parts_) {
-                    p.ctl->cur_address = base + static_cast<int64_t>((i + k) * bs);
+                    p.ctl->cur_address = address;
                     p.screen->render_blocks(p.blocks + k * bs, 1);
                 }
+                ++k;
+            }
         }
         i += n;
     }

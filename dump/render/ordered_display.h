@@ -18,6 +18,8 @@
 #include "dump/format_model.h"
 #include "dump/input/reader.h"
 #include "dump/render/display.h"
+#include "dump/render/fast/kernel/line_kernel.h"
+#include "dump/render/fast/lines/fixed_line.h"
 #include "dump/render/unit_order.h"
 
 class ordered_display {
@@ -40,8 +42,22 @@ private:
         std::unique_ptr<unit_view> view;
         std::unique_ptr<display> screen;
         const unsigned char* blocks = nullptr;  // what it prints from now
+        // Parts without color rules print runs of blocks through a line
+        // renderer of their own, whose lines are of one length, into
+        // `lines`; the lines of all parts are then interleaved block by
+        // block.
+        bool plain = false;
+        bool lines_tried = false;
+        std::unique_ptr<line_kernel> kernel;
+        std::unique_ptr<fixed_line> fixed;
+        std::vector<char> lines;
     };
     bool take_apart(const dump_ctl& model);
+    // Whether every part has a line renderer for the block at `address`.
+    bool lines_for(int64_t address);
+    // Renders up to `count` blocks from `k` of the views through the parts'
+    // line renderers, interleaved; returns how many.
+    size_t render_interleaved(size_t k, size_t count, int64_t address);
     void render_bytewise(const unsigned char* blocks, size_t count);
     void render_parts(const unsigned char* blocks, size_t count);
     void render_reference(const unsigned char* blocks, size_t count);

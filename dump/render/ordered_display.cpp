@@ -29,20 +29,29 @@ ordered_display::ordered_display(dump_ctl& ctl) : ctl_(ctl) {
         display_ = std::make_unique<display>(ctl);
         return;
     }
-    bytewise_ = units_in_byte_order(ctl);
-    const dump_ctl& model = bytewise_ ? *bytewise_ : ctl;
-    const unit_view whole(model);
+    const unit_view whole(ctl);
     if (whole.usable() && !whole.needed()) {
-        if (!bytewise_) {
-            display_ = std::make_unique<display>(ctl);
-            return;
-        }
+        display_ = std::make_unique<display>(ctl);
+        return;
+    }
+    bytewise_ = units_in_byte_order(ctl);
+    if (bytewise_ && unit_view(*bytewise_).usable() && !unit_view(*bytewise_).needed()) {
         bytewise_->unit_order = byte_order::host;
         display_ = std::make_unique<display>(*bytewise_);
         way_ = way::bytewise;
         return;
     }
-    way_ = take_apart(model) ? way::parts : way::reference;
+    // One view of the whole layout is the next best; else the fewer runs
+    // of format strings, of either model.
+    if (whole.usable() || !bytewise_) {
+        way_ = take_apart(ctl) ? way::parts : way::reference;
+        return;
+    }
+    std::vector<part> as_given;
+    if (take_apart(ctl)) as_given = std::move(parts_);
+    parts_.clear();
+    if (!take_apart(*bytewise_) || (!as_given.empty() && as_given.size() < parts_.size())) parts_ = std::move(as_given);
+    way_ = parts_.empty() ? way::reference : way::parts;
 }
 
 ordered_display::~ordered_display() = default;

@@ -699,6 +699,25 @@ TEST(BlockProgram, OtherByteOrderSameOutputAsReferenceWalk) {
         {{"\"%08.8_ax \" 8/2 \"%04x \" \"\\n\"", "16/1 \"%_p\" \"\\n\""}},
         {{"4/4 \"%08x \"", "8/2 \"%04x\" \"\\n\""}},
         {{"1/4 \"%s|\" 3/4 \"%08x\" \"\\n\""}},
+        // hexadecimal values that print their bytes in order, beside units
+        // that see them as they are, values that stay reversed and values
+        // of other widths that must not be taken apart
+        {{}, LAYOUT_TWO_BYTES_HEX},
+        {{"\"%08.8_ax  \" 8/2 \"%04x \" \"  |\"", "16/1 \"%_p\" \"|\\n\""}},
+        {{"\"%07.7_Ax\\n\"", "\"%07.7_ax \" 8/2 \"   %04x \" \"\\n\"", "\"%07.7_ax \" 16/1 \"%3_c \" \"\\n\""}},
+        {{"\"%016_ax \" 2/8 \"%016X \" \"\\n\"", "4/4 \"%.8x\" 16/1 \"%_p\" \"\\n\""}},
+        {{"8/2 \"%04x \" \"\\n\"", "8/2 \"%6d\" \"\\n\"", "16/1 \"%02x\" \"\\n\""}},
+        {{"8/2 \"%6.4x|\" 4/4 \"%#010x\" \"\\n\"", "32/1 \"%c\" \"\\n\""}},
+        {{"\"%06_ax \" 1/1 \"%02x\" 3/2 \" %04x\" \"\\n\"", "7/1 \"%_u\" \"\\n\""}},  // odd block size
+        {{"1/2 \"%04x\" \"\\n\"", "2/1 \"%3_c\" \"\\n\""}},
+        {{"64/2 \"%04x\" \"\\n\"", "128/1 \"%_p\" \"\\n\""}},  // wide blocks
+        // runs of format strings, each with lines of its own: of the vector
+        // kernel, of templates, of none (values of varying width)
+        {{"\"%07.7_ax \" 8/2 \"  %05u \" \"\\n\"", "\"%07.7_ax \" 16/1 \"%3_c \" \"\\n\""}},
+        {{"\"%08.8_ax  \" 8/2 \"%6d \" \"\\n\"", "\"  |\" 16/1 \"%_p\" \"|\\n\""}},
+        {{"\"%_ax \" 4/4 \"%12.10u\" \"\\n\"", "\"%08.8_ax\" 16/1 \"%3_c\" \"\\n\"", "2/8 \"%d,\" \"\\n\""}},
+        {{"\"%07.7_ao \" 8/2 \"%06o \" \"\\n\"", "\"%07.7_ao \" 16/1 \"%03o \" \"\\n\""}},
+        {{"2/8 \"%24.17g \" \"\\n\"", "16/1 \"%02x \" \"\\n\""}},
     };
     for (vector_isa isa : usable_vector_isas()) {
         use_vector_isa(isa);
@@ -709,6 +728,34 @@ TEST(BlockProgram, OtherByteOrderSameOutputAsReferenceWalk) {
             }
     }
     use_vector_isa(usable_vector_isas().front());
+}
+
+// The last, partial block: a value that the data ends inside shows its
+// missing bytes as zeros, a unit wholly past the end shows blanks.
+TEST(BlockProgram, OtherByteOrderPartialBlockAsReferenceWalk) {
+    const layout_case cases[] = {
+        {{}, LAYOUT_TWO_BYTES_HEX},
+        {{"\"%08.8_ax  \" 8/2 \"%04x \" \"  |\"", "16/1 \"%_p\" \"|\\n\""}},
+        {{"4/4 \"%08X \" \"\\n\"", "8/2 \"%6d\" \"\\n\"", "16/1 \"%3_c\" \"\\n\""}},
+        {{"1/4 \"%s|\" 3/4 \"%08x\" \"\\n\""}},
+    };
+    const std::vector<unsigned char> data = make_input(64);
+    for (layout_case lc : cases)
+        for (byte_order order : {byte_order::little, byte_order::big}) {
+            lc.order = order;
+            const int64_t bs = build(lc)->block_size;
+            for (int64_t start : {int64_t{0}, int64_t{0x100000000} - bs, INT64_MAX - 64}) {
+                for (int64_t real = 1; real < bs; ++real) {
+                    std::unique_ptr<dump_ctl> ref = build(lc), fast = build(lc);
+                    ref->cur_address = fast->cur_address = start;
+                    ref->end_address = fast->end_address = start + real;
+                    const std::string want = std_out().capture([&] { render_block(*ref, data.data()); });
+                    ordered_display screen(*fast);
+                    const std::string got = stdout_of([&] { screen.render_blocks(data.data(), 1); });
+                    EXPECT_EQ(got, want) << describe(lc) << " from offset " << start << ", " << real << " bytes";
+                }
+            }
+        }
 }
 
 // Blocks of every size up to well past a vector lane, and wide ones: the

@@ -3,8 +3,10 @@
 // layouts one reversed copy of the blocks serves, and that copy itself.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dump/format/parse.h"
@@ -107,6 +109,54 @@ TEST(UnitOrder, OneViewServesLayoutsWhoseUnitsAgree) {
         EXPECT_EQ(view.usable(), r.usable) << what;
         EXPECT_EQ(view.needed(), r.needed) << what;
         EXPECT_FALSE(unit_view(model(r.formats, byte_order::host)).needed()) << what;
+    }
+}
+
+// Values read most significant byte first whose every value prints two
+// hexadecimal digits a byte become one unit a byte, in the order the bytes
+// stand; every other unit stays as it is.
+TEST(UnitOrder, HexValuesReadBigBecomeUnitsAByte) {
+    color_ctl_init("quillet", COLOR_MODE_ALWAYS);  // so that the rules are kept
+    struct row {
+        const char* format;
+        std::vector<std::string> texts;  // the group's print units afterwards; none: unchanged
+    };
+    const row table[] = {
+        {"1/2 \"%04x\"", {"%02llx", "%02llx"}},
+        {"1/2 \" <%04X> \"", {" <%02llX", "%02llX", "> "}},
+        {"1/4 \"%.8x\"", {"%02llx", "%02llx", "%02llx", "%02llx"}},
+        {"1/8 \"%016x\"", {"%02llx", "%02llx", "%02llx", "%02llx", "%02llx", "%02llx", "%02llx", "%02llx"}},
+        {"1/2 \"%6.4x\"", {}},   // blanks before the digits
+        {"1/2 \"%#06x\"", {}},   // a prefix
+        {"1/2 \"%08x\"", {}},    // more digits than the bytes have
+        {"1/2 \"%x\"", {}},      // digits by value
+        {"1/2 \"%05u\"", {}},
+        {"1/1 \"%02x\"", {}},
+        {"1/2 \"%04x_L[red]\"", {}},  // its rules test the whole value
+    };
+    for (const row& r : table) {
+        if (std::string_view(r.format).find("_L[") != std::string_view::npos && !colors_on()) continue;
+        const dump_ctl ctl = model({r.format}, byte_order::big);
+        const std::unique_ptr<dump_ctl> m = units_in_byte_order(ctl);
+        EXPECT_FALSE(units_in_byte_order(model({r.format}, byte_order::little))) << r.format;
+        EXPECT_FALSE(units_in_byte_order(model({r.format}, byte_order::host))) << r.format;
+        if (r.texts.empty()) {
+            EXPECT_FALSE(m) << r.format;
+            continue;
+        }
+        ASSERT_TRUE(m) << r.format;
+        EXPECT_EQ(m->block_size, ctl.block_size);
+        std::vector<std::string> texts;
+        int32_t bytes = 0;
+        for (const print_unit& pu : m->format_specs[0].units[0].print_units) {
+            texts.push_back(pu.text);
+            bytes += pu.byte_count;
+            if (pu.kind != PRINT_TEXT) {
+                EXPECT_EQ(pu.byte_count, 1) << r.format;
+            }
+        }
+        EXPECT_EQ(texts, r.texts) << r.format;
+        EXPECT_EQ(bytes, ctl.format_specs[0].units[0].print_units[0].byte_count) << r.format;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "dump/render/ordered_display.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dump/render/render.h"
 #include "lib/output.h"
@@ -33,25 +34,42 @@ ordered_display::ordered_display(dump_ctl& ctl) : ctl_(ctl) {
         display_ = std::make_unique<display>(ctl);
         return;
     }
-    way_ = take_apart() ? way::parts : way::reference;
+    bytewise_ = units_in_byte_order(ctl);
+    if (bytewise_ && unit_view(*bytewise_).usable() && !unit_view(*bytewise_).needed()) {
+        bytewise_->unit_order = byte_order::host;
+        display_ = std::make_unique<display>(*bytewise_);
+        way_ = way::bytewise;
+        return;
+    }
+    // One view of the whole layout is the next best; else the fewer runs
+    // of format strings, of either model.
+    if (whole.usable() || !bytewise_) {
+        way_ = take_apart(ctl) ? way::parts : way::reference;
+        return;
+    }
+    std::vector<part> as_given;
+    if (take_apart(ctl)) as_given = std::move(parts_);
+    parts_.clear();
+    if (!take_apart(*bytewise_) || (!as_given.empty() && as_given.size() < parts_.size())) parts_ = std::move(as_given);
+    way_ = parts_.empty() ? way::reference : way::parts;
 }
 
 ordered_display::~ordered_display() = default;
 
 // Runs of format strings as long as one view serves each run; false when a
 // format string is served by none.
-bool ordered_display::take_apart() {
-    const size_t n = ctl_.format_specs.size();
+bool ordered_display::take_apart(const dump_ctl& model) {
+    const size_t n = model.format_specs.size();
     for (size_t first = 0, last; first < n; first = last) {
         last = first + 1;
-        std::unique_ptr<dump_ctl> m = model_of(ctl_, first, last);
+        std::unique_ptr<dump_ctl> m = model_of(model, first, last);
         auto view = std::make_unique<unit_view>(*m);
         if (!view->usable()) {
             parts_.clear();
             return false;
         }
         for (; last < n; ++last) {
-            std::unique_ptr<dump_ctl> wider = model_of(ctl_, first, last + 1);
+            std::unique_ptr<dump_ctl> wider = model_of(model, first, last + 1);
             auto wider_view = std::make_unique<unit_view>(*wider);
             if (!wider_view->usable()) break;
             m = std::move(wider);
@@ -62,13 +80,71 @@ bool ordered_display::take_apart() {
         p.ctl->unit_order = byte_order::host;
         if (view->needed()) p.view = std::move(view);
         p.screen = std::make_unique<display>(*p.ctl);
+        // After the display lowered its constant colors into text.
+        p.plain = true;
+        for (const format_spec& fmt : p.ctl->format_specs)
+            for (const format_unit& unit : fmt.units)
+                for (const print_unit& pu : unit.print_units) p.plain &= pu.colors.empty();
     }
     return true;
 }
 
+bool ordered_display::lines_for(int64_t address) {
+    for (part& p : parts_) {
+        if (!p.plain) return false;
+        const bool valid = p.kernel ? p.kernel->valid_for(address) : p.fixed && p.fixed->valid_for(address);
+        if (valid) continue;
+        if (p.lines_tried && !p.kernel && !p.fixed) return false;
+        // Making one may print into a capture: nothing is reserved now.
+        p.kernel = line_kernel::build(*p.ctl, address);
+        p.fixed = p.kernel ? nullptr : fixed_line::build(*p.ctl, address);
+        p.lines_tried = true;
+        if (!p.kernel && !p.fixed) return false;
+    }
+    return true;
+}
+
+size_t ordered_display::render_interleaved(size_t k, size_t count, int64_t address) {
+    const int64_t bs = ctl_.block_size;
+    size_t length = 0;
+    for (const part& p : parts_) length += p.kernel ? p.kernel->length() : p.fixed->length();
+    // As many blocks as fit half the output buffer and print their offsets
+    // with the digits the renderers were made for.
+    size_t n = std::min(count, std::max<size_t>(1, output_buffer::capacity / 2 / std::max<size_t>(length, 1)));
+    auto valid = [&](int64_t a) {
+        return std::all_of(parts_.begin(), parts_.end(), [a](const part& p) {
+            return p.kernel ? p.kernel->valid_for(a) : p.fixed->valid_for(a);
+        });
+    };
+    while (n > 1 && !valid(address + static_cast<int64_t>(n - 1) * bs)) n /= 2;
+    for (part& p : parts_) {
+        const size_t room = p.kernel ? p.kernel->room(n) : p.fixed->room(n);
+        if (p.lines.size() < room) p.lines.resize(room);
+        const unsigned char* from = p.blocks + k * static_cast<size_t>(bs);
+        if (p.kernel) p.kernel->render(from, n, address, p.lines.data());
+        else p.fixed->render(from, n, address, p.lines.data());
+    }
+    output_buffer& out = std_out();
+    char* o = out.reserve(n * length);
+    for (size_t j = 0; j < n; ++j)
+        for (const part& p : parts_) {
+            const size_t len = p.kernel ? p.kernel->length() : p.fixed->length();
+            std::memcpy(o, p.lines.data() + j * len, len);
+            o += len;
+        }
+    out.commit(o);
+    return n;
+}
+
 void ordered_display::render_blocks(const unsigned char* blocks, size_t count) {
+    // The last, partial block: see units_in_byte_order.
+    if (way_ != way::direct && ctl_.end_address != 0) {
+        render_reference(blocks, count);
+        return;
+    }
     switch (way_) {
     case way::direct: display_->render_blocks(blocks, count); break;
+    case way::bytewise: render_bytewise(blocks, count); break;
     case way::parts: render_parts(blocks, count); break;
     case way::reference: render_reference(blocks, count); break;
     }
@@ -91,6 +167,12 @@ void ordered_display::render_batch(const block_batch& batch) {
     ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
 }
 
+void ordered_display::render_bytewise(const unsigned char* blocks, size_t count) {
+    bytewise_->cur_address = ctl_.cur_address;
+    display_->render_blocks(blocks, count);
+    ctl_.cur_address = bytewise_->cur_address;
+}
+
 void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
     const int64_t base = ctl_.cur_address;
     const size_t bs = static_cast<size_t>(ctl_.block_size);
@@ -98,7 +180,6 @@ void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
     for (size_t i = 0; i < count;) {
         const size_t n = std::min(per_view, count - i);
         for (part& p : parts_) {
-            p.ctl->end_address = ctl_.end_address;
             p.blocks = p.view ? p.view->of(blocks + i * bs, n) : blocks + i * bs;
         }
         if (parts_.size() == 1) {
@@ -106,11 +187,19 @@ void ordered_display::render_parts(const unsigned char* blocks, size_t count) {
             parts_[0].screen->render_blocks(parts_[0].blocks, n);
         } else {
             // Each block's output is that of every part in turn.
-            for (size_t k = 0; k < n; ++k)
+            const bool terminal = std_out().is_terminal();
+            for (size_t k = 0; k < n;) {
+                const int64_t address = base + static_cast<int64_t>((i + k) * bs);
+                if (!terminal && lines_for(address)) {
+                    k += render_interleaved(k, n - k, address);
+                    continue;
+                }
                 for (part& p : parts_) {
-                    p.ctl->cur_address = base + static_cast<int64_t>((i + k) * bs);
+                    p.ctl->cur_address = address;
                     p.screen->render_blocks(p.blocks + k * bs, 1);
                 }
+                ++k;
+            }
         }
         i += n;
     }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+
+#include "dump/render/fast/pieces/int_format.h"
 
 namespace {
 
@@ -89,7 +92,59 @@ void reverse_units(unsigned char* dst, const unsigned char* src, size_t count, s
         }
 }
 
+// Whether the unit prints every value of its bytes as two hexadecimal
+// digits a byte and nothing else after its literal text.
+bool hex_of_whole_bytes(const print_unit& pu, size_t& pct) {
+    if (pu.kind != PRINT_UNSIGNED || !ordered_unit(pu) || !pu.colors.empty() || pu.conv_pos == NO_POS) return false;
+    pct = pu.text.rfind('%', pu.conv_pos);
+    int_conv conv;
+    if (pct == std::string::npos || !parse_int_conv(pu.text, pct, conv) || (conv.conv != 'x' && conv.conv != 'X'))
+        return false;
+    const unsigned bits = 8 * static_cast<unsigned>(pu.byte_count);
+    const uint64_t max = bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+    return fixed_digit_count(conv, max) == 2 * pu.byte_count;
+}
+
 }  // namespace
+
+std::unique_ptr<dump_ctl> units_in_byte_order(const dump_ctl& ctl) {
+    if (ctl.unit_order != byte_order::big) return nullptr;
+    std::unique_ptr<dump_ctl> m;
+    for (size_t f = 0; f < ctl.format_specs.size(); ++f) {
+        const format_spec& fmt = ctl.format_specs[f];
+        for (size_t u = 0; u < fmt.units.size(); ++u) {
+            const format_unit& unit = fmt.units[u];
+            if (unit.flags & FU_END_ONLY) break;
+            size_t pct = 0;
+            if (std::none_of(unit.print_units.begin(), unit.print_units.end(),
+                             [&pct](const print_unit& pu) { return hex_of_whole_bytes(pu, pct); }))
+                continue;
+            if (!m) {
+                m = std::make_unique<dump_ctl>(ctl);
+                m->end_unit = nullptr;  // the end line is printed from ctl
+            }
+            std::vector<print_unit> split;
+            for (const print_unit& pu : unit.print_units) {
+                if (!hex_of_whole_bytes(pu, pct)) {
+                    split.push_back(pu);
+                    continue;
+                }
+                const bool upper = pu.text[pu.text.size() - 1] == 'X';
+                for (int32_t b = 0; b < pu.byte_count; ++b) {
+                    print_unit& one = split.emplace_back();
+                    one.kind = PRINT_UNSIGNED;
+                    one.byte_count = 1;
+                    one.text = b == 0 ? pu.text.substr(0, pct) : std::string();
+                    one.text += "%02";
+                    one.conv_pos = one.text.size();
+                    one.text += upper ? "llX" : "llx";
+                }
+            }
+            m->format_specs[f].units[u].print_units = std::move(split);
+        }
+    }
+    return m;
+}
 
 const unsigned char* host_order(const unsigned char* bytes, size_t count, byte_order order, unsigned char (&buf)[8]) {
     if (!reverses(order) || count < 2 || count > sizeof buf) return bytes;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "dump/format_model.h"
@@ -32,6 +33,17 @@ inline bool ordered_unit(const print_unit& pu) {
 // The `count` (at most 8) bytes of a value as the host reads them: `bytes`
 // itself, or reversed into `buf` when `order` reverses.
 const unsigned char* host_order(const unsigned char* bytes, size_t count, byte_order order, unsigned char (&buf)[8]);
+
+// Hexadecimal values whose every value prints as two digits a byte, read
+// most significant byte first, print their bytes in the order they stand:
+// "%04x" of the bytes 41 42 under the big order is "%02x" of 41, then of
+// 42. The model with each such unit (without color rules, which compare
+// the whole value) made into one unit a byte, which no renderer has to
+// reverse and which agrees with units that see the bytes as they are;
+// nullptr when no unit is such. Only complete blocks print the same: in
+// the last, partial one a value that the data ends inside prints its bytes
+// beyond the end as zeros, where a unit a byte would print blanks.
+std::unique_ptr<dump_ctl> units_in_byte_order(const dump_ctl& ctl);
 
 // The blocks of a layout as the fast renderers see them under the run's
 // order: every ordered unit of every format string reversed in place.

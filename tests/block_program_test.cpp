@@ -1164,6 +1164,11 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         {{"16/1 \"%02x_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,magenta:0x05,red:0x06,green:0x07,"
           "blue:0x08,yellow:0x09]\" \"\\n\""}},  // more bytes than are compared 16 at a time
         {{"\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00@40-80,blue:0x41]\" \"\\n\""}},
+        // Bytes that no unit colors beside ones that are, sequences of
+        // several lengths, units wider than the pieces they are copied in.
+        {{"\"%08.8_ax \" 8/1 \"%02x \" 8/1 \"%02x_L[lightred:0x00,blue:0x41,reset:0x20] \" \"\\n\""}},
+        {{"\"%08.8_ax \" 4/1 \"%02x_L[red:0x00,white:0x41]\" 8/1 \" %02x\" 4/1 \" %02x_L[green:0x20,yellow:0xff]\" \"\\n\""}},
+        {{"16/1 \"%40u_L[red:0x00,green:0x41,blue:0x42]\" \"\\n\""}},
     };
     for (layout_case lc : cases)
         for (byte_order order : {byte_order::host, reversing_order}) {
@@ -1187,6 +1192,12 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
             part.lc.order = order;
             check_layout(part.lc, 0, 0, part.head);
         }
+    // Lines full of the numbers the rules look for, in units with and
+    // without rules side by side: each unit follows a colored one.
+    const layout_case side_by_side = {
+        {"\"%08.8_ax \" 4/1 \"%02x_L[red:0x00,white:0x41]\" 8/1 \" %02x\" 4/1 \" %02x_L[green:0x20,yellow:0xff]\" \"\\n\""}};
+    for (const std::string& head : {std::string(48, '\0'), std::string(24, ' ') + std::string(24, 'A'), std::string(48, '\xff')})
+        check_layout(side_by_side, 0, 0, head);
 }
 
 // Rules that start, end or have no length on block edges, with blocks of 1

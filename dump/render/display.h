@@ -90,14 +90,9 @@ private:
         size_t length = 0;
         std::vector<std::pair<uint32_t, uint32_t>> prints;  // start and end of each print
         size_t escapes = 0;  // the most bytes of sequences one line can gain
+        // For each position of a block, where the unit that shows the byte
+        // prints; an empty place where it would stand where none does.
+        std::vector<std::pair<uint32_t, uint32_t>> by_position;
     } lines_;
     bool splice_ = false;  // value colors may be written into the copy's lines
-    // Where sequences go into the lines: in order, and where to copy them from.
-    struct insertion {
-        size_t at;
-        const char* sequence;
-        size_t length;
-        size_t block;  // the line it goes into
-    };
-    std::vector<insertion> insertions_;
 };

@@ -40,7 +40,8 @@ struct value_colors::rule_set {
 };
 
 value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t>(std::max<int64_t>(ctl.block_size, 0))) {
-    colors_.push_back({nullptr, 0});
+    padded_.emplace_back(16, '\0');
+    colors_.push_back({padded_.back().c_str(), 0});
     std::map<const char*, uint8_t> color_of;
     auto color_number = [&](const char* sequence) {
         auto [it, added] = color_of.emplace(sequence, static_cast<uint8_t>(colors_.size()));
@@ -112,6 +113,13 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
     for (const spot& s : spots_)
         if (static_cast<size_t>(s.pos) <= block_size_) ++first_at_[static_cast<size_t>(s.pos) + 1];
     for (size_t q = 1; q < first_at_.size(); ++q) first_at_[q] += first_at_[q - 1];
+    by_bytes_ = fits_ && in_order_ && !wanted_.empty() && block_inverse_ != 0;
+    for (size_t q = 0; by_bytes_ && q < block_size_; ++q) {
+        const uint32_t n = first_at_[q + 1] - first_at_[q];
+        by_bytes_ = n == 0 || (n == 1 && spots_[first_at_[q]].by_byte);
+        by_position_.push_back(n ? spots_[first_at_[q]].by_byte : no_colors_);
+    }
+    if (!by_bytes_) by_position_.clear();
 }
 
 value_colors::~value_colors() = default;

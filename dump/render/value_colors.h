@@ -21,6 +21,10 @@
 
 #include "dump/format_model.h"
 
+// The scan calls a function for each unit it finds: inlined, so that a
+// colored unit costs no call and no reload of what the caller keeps.
+#define QUILLET_INLINE __attribute__((always_inline))
+
 // A rule without an offset that colors the unit's whole value when it
 // equals a number.
 bool is_value_rule(const print_unit& pu, const color_rule& r);
@@ -69,12 +73,38 @@ public:
         for (size_t first = 0; first < count; first += per_slice) {
             const size_t n = std::min(per_slice, count - first);
             bool go_on = true;
-            each_color_in_slice(blocks + first * block_size_, n, [&](size_t j, const spot& s, const color& c) {
+            each_color_in_slice(blocks + first * block_size_, n, [&](size_t j, const spot& s, const color& c) QUILLET_INLINE {
                 return go_on = f(first + j, s, c);
             });
             if (!go_on) return;
         }
     }
+    // Whether each_byte_color serves the layout: units of one byte that
+    // print in the order of their bytes, at most one at each position, and
+    // few bytes to look for.
+    bool by_bytes() const { return by_bytes_; }
+    // Calls f(index, position, color number) for each byte of `count`
+    // consecutive blocks that a colored value can start with, in order; the
+    // number is 0 where no unit takes a color there. Only when by_bytes().
+    template <typename F>
+    void each_byte_color(const unsigned char* blocks, size_t count, F&& f) const {
+        const size_t bs = block_size_;
+        const size_t per_slice = std::max<size_t>(1, slice_bytes / bs);
+        for (size_t first = 0; first < count; first += per_slice) {
+            const size_t n = std::min(per_slice, count - first);
+            const unsigned char* slice = blocks + first * bs;
+            each_start(slice, n * bs, [&](size_t at) QUILLET_INLINE {
+                const size_t block = block_of(at);
+                const size_t q = at - block * bs;
+                f(first + block, q, by_position_[q][slice[at]]);
+                return true;
+            });
+        }
+    }
+    // A color by its number; 0 stands for none, of no bytes.
+    const color& color_by_number(uint8_t number) const { return colors_[number]; }
+    // The unit at a position of the block, or nullptr. Only when by_bytes().
+    const spot* spot_at(size_t q) const { return first_at_[q] < first_at_[q + 1] ? &spots_[first_at_[q]] : nullptr; }
     // Whether some unit of the block takes a color.
     bool any(const unsigned char* block) const;
     // The first of `count` consecutive blocks for which any() holds, or count.
@@ -99,7 +129,7 @@ private:
             found_.clear();
             return go_on;
         };
-        each_start(blocks, count * bs, [&](size_t at) {
+        each_start(blocks, count * bs, [&](size_t at) QUILLET_INLINE {
             if (in_order_) {
                 block = block_of(at);
                 block_start = block * bs;
@@ -205,6 +235,9 @@ private:
     std::vector<spot> spots_;  // by position in the block
     std::vector<uint32_t> first_at_;  // the first spot at each position, and the end
     bool in_order_ = true;
+    bool by_bytes_ = false;
+    std::vector<const uint8_t*> by_position_;  // the color of each byte at each position
+    uint8_t no_colors_[256] = {};
     uint64_t block_inverse_ = 0;  // 2^40 / block size, rounded up; 0 for blocks over 2^20 bytes  // by position, the spots are in the order they print
     struct hit {
         const spot* where;

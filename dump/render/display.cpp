@@ -351,9 +351,10 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         // Without a branch on whether the byte takes a color: a byte of no
         // color copies its unit with sequences of no bytes.
         const std::pair<uint32_t, uint32_t>* const places = lines_.by_position.data();
+        const value_colors::color* const colors = values_->colors();
         values_->each_byte_color(blocks, done, [&](size_t j, size_t q, uint8_t number) QUILLET_INLINE {
             const size_t line = j * length;
-            copy_colored(line + places[q].first, line + places[q].second, values_->color_by_number(number));
+            copy_colored(line + places[q].first, line + places[q].second, colors[number]);
         });
         std::memmove(to, lines + copied, done * length - copied);
         out.commit(to + (done * length - copied));

@@ -88,21 +88,25 @@ public:
     // number is 0 where no unit takes a color there. Only when by_bytes().
     template <typename F>
     void each_byte_color(const unsigned char* blocks, size_t count, F&& f) const {
+        // Kept in locals: the writes the caller makes through char pointers
+        // would otherwise have them read again for each byte.
         const size_t bs = block_size_;
+        const uint64_t inverse = block_inverse_;
+        const uint8_t* const* const by_position = by_position_.data();
         const size_t per_slice = std::max<size_t>(1, slice_bytes / bs);
         for (size_t first = 0; first < count; first += per_slice) {
             const size_t n = std::min(per_slice, count - first);
             const unsigned char* slice = blocks + first * bs;
             each_start(slice, n * bs, [&](size_t at) QUILLET_INLINE {
-                const size_t block = block_of(at);
+                const size_t block = static_cast<size_t>((static_cast<uint64_t>(at) * inverse) >> 40);
                 const size_t q = at - block * bs;
-                f(first + block, q, by_position_[q][slice[at]]);
+                f(first + block, q, by_position[q][slice[at]]);
                 return true;
             });
         }
     }
-    // A color by its number; 0 stands for none, of no bytes.
-    const color& color_by_number(uint8_t number) const { return colors_[number]; }
+    // The colors by their numbers; 0 stands for none, of no bytes.
+    const color* colors() const { return colors_.data(); }
     // The unit at a position of the block, or nullptr. Only when by_bytes().
     const spot* spot_at(size_t q) const { return first_at_[q] < first_at_[q + 1] ? &spots_[first_at_[q]] : nullptr; }
     // Whether some unit of the block takes a color.
@@ -178,29 +182,34 @@ private:
     // The listed bytes, 64 at a time: returns where the rest begins, or
     // size when g stopped. The places found among 64 bytes are gathered
     // without a branch for each (random bytes make such branches
-    // unforeseeable), then g is called for each.
+    // unforeseeable), and g is called for those of some 1024 bytes at once,
+    // so that how many there are is seldom a branch either.
     template <size_t n, typename G>
     size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
         lanes wanted[n];
         for (size_t k = 0; k < n; ++k) wanted[k] = wanted_[k];
-        uint16_t places[64 + 8];
+        constexpr size_t chunk = 1024;
+        uint16_t places[chunk + 8];
         size_t at = 0;
-        for (; at + 64 <= size; at += 64) {
-            unsigned masks[4];
-            for (size_t part = 0; part < 4; ++part) {
-                lanes x;
-                std::memcpy(&x, bytes + at + 16 * part, 16);
-                auto hits = x == wanted[0];
-                for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
-                masks[part] = lane_mask(hits);
-            }
-            if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+        while (at + 64 <= size) {
+            const size_t chunk_end = std::min(at + chunk, size - size % 64);
             size_t found = 0;
-            for (size_t part = 0; part < 8; ++part) {
-                const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
-                const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
-                std::memcpy(places + found, &p, sizeof p);
-                found += l.count;
+            for (; at < chunk_end; at += 64) {
+                unsigned masks[4];
+                for (size_t part = 0; part < 4; ++part) {
+                    lanes x;
+                    std::memcpy(&x, bytes + at + 16 * part, 16);
+                    auto hits = x == wanted[0];
+                    for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
+                    masks[part] = lane_mask(hits);
+                }
+                if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+                for (size_t part = 0; part < 8; ++part) {
+                    const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
+                    const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
+                    std::memcpy(places + found, &p, sizeof p);
+                    found += l.count;
+                }
             }
             for (size_t i = 0; i < found; ++i)
                 if (!g(places[i])) return size;

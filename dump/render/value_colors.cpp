@@ -104,6 +104,14 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
     // Places of larger blocks do not fit the 16 bits of a slice.
     if (starts_.size() <= listed_starts && block_size_ <= slice_bytes)
         for (unsigned char b : starts_) wanted_.push_back(lanes{} + b);
+    // One byte is compared faster than two table lookups; from three on
+    // the lookups win.
+    const vector_isa isa = current_vector_isa();
+    nibbles_ = wanted_.size() >= 3 && (isa == vector_isa::avx2 || isa == vector_isa::ssse3);
+    for (size_t k = 0; nibbles_ && k < starts_.size(); ++k) {
+        low_nibbles_[starts_[k] & 0x0f] |= static_cast<unsigned char>(1u << k);
+        high_nibbles_[starts_[k] >> 4] |= static_cast<unsigned char>(1u << k);
+    }
     std::stable_sort(spots_.begin(), spots_.end(), [](const spot& a, const spot& b) { return a.pos < b.pos; });
     for (size_t i = 1; i < spots_.size(); ++i) in_order_ &= spots_[i - 1].print < spots_[i].print;
     // Exact for positions below 2^20 in blocks of at most 2^20 bytes.

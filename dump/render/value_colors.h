@@ -20,6 +20,11 @@
 #include <vector>
 
 #include "dump/format_model.h"
+#include "dump/render/fast/kernel/vector_isa.h"
+
+#if QUILLET_X86_KERNELS
+#include <immintrin.h>
+#endif
 
 // The scan calls a function for each unit it finds: inlined, so that a
 // colored unit costs no call and no reload of what the caller keeps.
@@ -164,6 +169,14 @@ private:
     template <typename G>
     void each_start(const unsigned char* bytes, size_t size, G&& g) const {
         size_t at = 0;
+#if QUILLET_X86_KERNELS
+        if (nibbles_) {
+            at = each_nibble_start(bytes, size, g);
+            for (; at < size; ++at)
+                if (may_start_[bytes[at]] && !g(at)) return;
+            return;
+        }
+#endif
         switch (wanted_.size()) {
         case 1: at = each_listed_start<1>(bytes, size, g); break;
         case 2: at = each_listed_start<2>(bytes, size, g); break;
@@ -216,6 +229,46 @@ private:
         }
         return at;
     }
+#if QUILLET_X86_KERNELS
+    // The same for several listed bytes, found by the two halves of each
+    // byte at a cost that does not grow with how many are listed: each
+    // listed byte has a bit, set in the entry of its low half in one table
+    // and of its high half in the other; a byte is listed when the entries
+    // of its halves share a bit.
+    template <typename G>
+    __attribute__((target("ssse3"))) size_t each_nibble_start(const unsigned char* bytes, size_t size, G& g) const {
+        const __m128i low_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_nibbles_));
+        const __m128i high_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high_nibbles_));
+        const __m128i halves = _mm_set1_epi8(0x0f);
+        constexpr size_t chunk = 1024;
+        uint16_t places[chunk + 8];
+        size_t at = 0;
+        while (at + 64 <= size) {
+            const size_t chunk_end = std::min(at + chunk, size - size % 64);
+            size_t found = 0;
+            for (; at < chunk_end; at += 64) {
+                unsigned masks[4];
+                for (size_t part = 0; part < 4; ++part) {
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + 16 * part));
+                    const __m128i low = _mm_shuffle_epi8(low_table, _mm_and_si128(x, halves));
+                    const __m128i high = _mm_shuffle_epi8(high_table, _mm_and_si128(_mm_srli_epi16(x, 4), halves));
+                    const __m128i none = _mm_cmpeq_epi8(_mm_and_si128(low, high), _mm_setzero_si128());
+                    masks[part] = ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xffff;
+                }
+                if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+                for (size_t part = 0; part < 8; ++part) {
+                    const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
+                    const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
+                    std::memcpy(places + found, &p, sizeof p);
+                    found += l.count;
+                }
+            }
+            for (size_t i = 0; i < found; ++i)
+                if (!g(places[i])) return size;
+        }
+        return at;
+    }
+#endif
     typedef uint16_t places8 __attribute__((vector_size(16)));
     struct place_list {
         places8 place;  // the set bits of a byte, lowest first
@@ -261,4 +314,8 @@ private:
     unsigned char may_start_[256] = {};
     std::vector<unsigned char> starts_;
     std::vector<lanes> wanted_;  // each listed byte in all 16 lanes
+    // The listed bytes by their halves, where the vector kernels can look
+    // for them so.
+    bool nibbles_ = false;
+    unsigned char low_nibbles_[16] = {}, high_nibbles_[16] = {};
 };

@@ -57,10 +57,8 @@ constexpr size_t copy_slack = 16 * copy_piece;
 // seldom takes a branch that varies with it.
 template <size_t fixed>
 void copy_stretch(char* to, const char* from, size_t n) {
-    char piece[fixed * copy_piece];
-    std::memcpy(piece, from, sizeof piece);
-    std::memcpy(to, piece, sizeof piece);
-    for (size_t i = sizeof piece; i < n; i += copy_piece) std::memcpy(to + i, from + i, copy_piece);
+    std::memcpy(to, from, fixed * copy_piece);
+    for (size_t i = fixed * copy_piece; i < n; i += copy_piece) std::memcpy(to + i, from + i, copy_piece);
 }
 
 print_unit text_unit(const char* text) {
@@ -95,6 +93,41 @@ void lower_constant_colors(dump_ctl& ctl) {
             unit.print_units = std::move(lowered);
         }
 }
+
+// Copies rendered lines down to `to`, writing the colors' sequences and
+// resets around the units that take them; the places come in order.
+struct splice_writer {
+    char* to;
+    size_t copied;  // bytes of the lines copied so far
+    const char* lines;
+
+    QUILLET_INLINE void put(size_t from, size_t past, const value_colors::color& c) {
+        copy_stretch<8>(to, lines + copied, from - copied);
+        to += from - copied;
+        std::memcpy(to, c.sequence, 16);
+        if (c.length > 16) std::memcpy(to, c.sequence, c.length);
+        to += c.length;
+        copy_pieces(to, lines + from, past - from);
+        to += past - from;
+        std::memcpy(to, padded_reset, sizeof COLOR_RESET - 1);
+        // No reset after a unit of no color.
+        to += c.length ? sizeof COLOR_RESET - 1 : 0;
+        copied = past;
+    }
+};
+
+// The same for each byte value_colors::each_byte_color finds.
+struct by_byte_writer {
+    splice_writer w;
+    const std::pair<uint32_t, uint32_t>* places;  // of each position of a block
+    const value_colors::color* colors;
+    size_t length;  // of a line
+
+    QUILLET_INLINE void operator()(size_t block, size_t q, uint8_t number) {
+        const size_t line = block * length;
+        w.put(line + places[q].first, line + places[q].second, colors[number]);
+    }
+};
 
 }  // namespace
 
@@ -331,42 +364,23 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         if (done != 0) lines_.measured = false;
         return 0;
     }
-    char* to = start;
-    size_t copied = 0;  // of the lines
     const std::pair<uint32_t, uint32_t>* const prints = lines_.prints.data();
-    const auto copy_colored = [&](size_t from, size_t past, const value_colors::color& c) QUILLET_INLINE {
-        copy_stretch<8>(to, lines + copied, from - copied);
-        to += from - copied;
-        std::memcpy(to, c.sequence, 16);
-        if (c.length > 16) std::memcpy(to, c.sequence, c.length);
-        to += c.length;
-        copy_pieces(to, lines + from, past - from);
-        to += past - from;
-        std::memcpy(to, padded_reset, sizeof COLOR_RESET - 1);
-        // No reset after a unit of no color.
-        to += c.length ? sizeof COLOR_RESET - 1 : 0;
-        copied = past;
-    };
+    splice_writer w{start, 0, lines};
     if (values_->by_bytes()) {
         // Without a branch on whether the byte takes a color: a byte of no
         // color copies its unit with sequences of no bytes.
-        const std::pair<uint32_t, uint32_t>* const places = lines_.by_position.data();
-        const value_colors::color* const colors = values_->colors();
-        values_->each_byte_color(blocks, done, [&](size_t j, size_t q, uint8_t number) QUILLET_INLINE {
-            const size_t line = j * length;
-            copy_colored(line + places[q].first, line + places[q].second, colors[number]);
-        });
-        std::memmove(to, lines + copied, done * length - copied);
-        out.commit(to + (done * length - copied));
+        w = values_->each_byte_color(blocks, done, by_byte_writer{w, lines_.by_position.data(), values_->colors(), length}).w;
+        std::memmove(w.to, lines + w.copied, done * length - w.copied);
+        out.commit(w.to + (done * length - w.copied));
         return done;
     }
     values_->each_color(blocks, done, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) QUILLET_INLINE {
         const size_t line = j * length;
-        copy_colored(line + prints[s.print].first, line + prints[s.print].second, c);
+        w.put(line + prints[s.print].first, line + prints[s.print].second, c);
         return true;
     });
-    std::memmove(to, lines + copied, done * length - copied);
-    out.commit(to + (done * length - copied));
+    std::memmove(w.to, lines + w.copied, done * length - w.copied);
+    out.commit(w.to + (done * length - w.copied));
     return done;
 }
 

@@ -91,24 +91,23 @@ public:
     // Calls f(index, position, color number) for each byte of `count`
     // consecutive blocks that a colored value can start with, in order; the
     // number is 0 where no unit takes a color there. Only when by_bytes().
+    // f is taken and given back by value, so that what it keeps stays in
+    // registers rather than in memory its writes may touch.
     template <typename F>
-    void each_byte_color(const unsigned char* blocks, size_t count, F&& f) const {
-        // Kept in locals: the writes the caller makes through char pointers
-        // would otherwise have them read again for each byte.
-        const size_t bs = block_size_;
-        const uint64_t inverse = block_inverse_;
-        const uint8_t* const* const by_position = by_position_.data();
-        const size_t per_slice = std::max<size_t>(1, slice_bytes / bs);
+    F each_byte_color(const unsigned char* blocks, size_t count, F f) const {
+        const size_t per_slice = std::max<size_t>(1, slice_bytes / block_size_);
         for (size_t first = 0; first < count; first += per_slice) {
             const size_t n = std::min(per_slice, count - first);
-            const unsigned char* slice = blocks + first * bs;
-            each_start(slice, n * bs, [&](size_t at) QUILLET_INLINE {
-                const size_t block = static_cast<size_t>((static_cast<uint64_t>(at) * inverse) >> 40);
-                const size_t q = at - block * bs;
-                f(first + block, q, by_position[q][slice[at]]);
-                return true;
-            });
+            const unsigned char* slice = blocks + first * block_size_;
+#if QUILLET_X86_KERNELS
+            if (nibbles_) {
+                f = byte_colors_by_halves(slice, n * block_size_, first, f);
+                continue;
+            }
+#endif
+            f = byte_colors_listed(slice, n * block_size_, first, f);
         }
+        return f;
     }
     // The colors by their numbers; 0 stands for none, of no bytes.
     const color* colors() const { return colors_.data(); }
@@ -164,19 +163,44 @@ private:
         });
         flush();
     }
+    // each_byte_color for the bytes of one slice, its first block the
+    // `first` of those each_byte_color was given.
+    template <typename F>
+    F byte_colors_listed(const unsigned char* slice, size_t size, size_t first, F f) const {
+        const size_t bs = block_size_;
+        const uint64_t inverse = block_inverse_;
+        const uint8_t* const* const by_position = by_position_.data();
+        each_start(slice, size, [&](size_t at) QUILLET_INLINE {
+            const size_t block = static_cast<size_t>((static_cast<uint64_t>(at) * inverse) >> 40);
+            const size_t q = at - block * bs;
+            f(first + block, q, by_position[q][slice[at]]);
+            return true;
+        });
+        return f;
+    }
+#if QUILLET_X86_KERNELS
+    template <typename F>
+    __attribute__((target("ssse3"))) F byte_colors_by_halves(const unsigned char* slice, size_t size, size_t first,
+                                                            F f) const {
+        const size_t bs = block_size_;
+        const uint64_t inverse = block_inverse_;
+        const uint8_t* const* const by_position = by_position_.data();
+        auto g = [&](size_t at) QUILLET_INLINE {
+            const size_t block = static_cast<size_t>((static_cast<uint64_t>(at) * inverse) >> 40);
+            const size_t q = at - block * bs;
+            f(first + block, q, by_position[q][slice[at]]);
+            return true;
+        };
+        for (size_t at = each_nibble_start(slice, size, g); at < size; ++at)
+            if (may_start_[slice[at]]) g(at);
+        return f;
+    }
+#endif
     // Calls g(position) for each of the `size` bytes that a colored value
     // can start with, in order, until g returns false.
     template <typename G>
     void each_start(const unsigned char* bytes, size_t size, G&& g) const {
         size_t at = 0;
-#if QUILLET_X86_KERNELS
-        if (nibbles_) {
-            at = each_nibble_start(bytes, size, g);
-            for (; at < size; ++at)
-                if (may_start_[bytes[at]] && !g(at)) return;
-            return;
-        }
-#endif
         switch (wanted_.size()) {
         case 1: at = each_listed_start<1>(bytes, size, g); break;
         case 2: at = each_listed_start<2>(bytes, size, g); break;
@@ -198,7 +222,7 @@ private:
     // unforeseeable), and g is called for those of some 1024 bytes at once,
     // so that how many there are is seldom a branch either.
     template <size_t n, typename G>
-    size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
+    QUILLET_INLINE size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
         lanes wanted[n];
         for (size_t k = 0; k < n; ++k) wanted[k] = wanted_[k];
         constexpr size_t chunk = 1024;
@@ -236,7 +260,7 @@ private:
     // and of its high half in the other; a byte is listed when the entries
     // of its halves share a bit.
     template <typename G>
-    __attribute__((target("ssse3"))) size_t each_nibble_start(const unsigned char* bytes, size_t size, G& g) const {
+    QUILLET_INLINE __attribute__((target("ssse3"))) size_t each_nibble_start(const unsigned char* bytes, size_t size, G& g) const {
         const __m128i low_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_nibbles_));
         const __m128i high_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high_nibbles_));
         const __m128i halves = _mm_set1_epi8(0x0f);

@@ -343,9 +343,8 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     // The lines are rendered above the room their sequences can take, then
     // copied down to where they belong with each colored unit's sequence
     // and the reset written around it, in one pass in their order. What is
-    // still to be copied stays ahead of what is written by more than the pieces
-    // copied at once,
-    // so pieces copied whole may run past their end.
+    // still to be copied stays ahead of what is written by more than the
+    // pieces copied at once, so pieces copied whole may run past their end.
     while (k > 1 && (k + 32) * per_block + k * values_->escape_room() + copy_slack > output_buffer::capacity / 2) k /= 2;
     const size_t room_k = k * values_->escape_room() + copy_slack;
     if ((k + 32) * per_block + room_k > output_buffer::capacity / 2) return 0;

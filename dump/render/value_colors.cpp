@@ -104,6 +104,7 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
     // Places of larger blocks do not fit the 16 bits of a slice.
     if (starts_.size() <= listed_starts && block_size_ <= slice_bytes)
         for (unsigned char b : starts_) wanted_.push_back(lanes{} + b);
+#if QUILLET_X86_KERNELS
     // One byte is compared faster than two table lookups; from three on
     // the lookups win.
     const vector_isa isa = current_vector_isa();
@@ -112,6 +113,7 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
         low_nibbles_[starts_[k] & 0x0f] |= static_cast<unsigned char>(1u << k);
         high_nibbles_[starts_[k] >> 4] |= static_cast<unsigned char>(1u << k);
     }
+#endif
     std::stable_sort(spots_.begin(), spots_.end(), [](const spot& a, const spot& b) { return a.pos < b.pos; });
     for (size_t i = 1; i < spots_.size(); ++i) in_order_ &= spots_[i - 1].print < spots_[i].print;
     // Exact for positions below 2^20 in blocks of at most 2^20 bytes.

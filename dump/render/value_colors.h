@@ -338,8 +338,10 @@ private:
     unsigned char may_start_[256] = {};
     std::vector<unsigned char> starts_;
     std::vector<lanes> wanted_;  // each listed byte in all 16 lanes
+#if QUILLET_X86_KERNELS
     // The listed bytes by their halves, where the vector kernels can look
     // for them so.
     bool nibbles_ = false;
     unsigned char low_nibbles_[16] = {}, high_nibbles_[16] = {};
+#endif
 };

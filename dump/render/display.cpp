@@ -349,10 +349,14 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     const size_t room_k = k * values_->escape_room() + copy_slack;
     if ((k + 32) * per_block + room_k > output_buffer::capacity / 2) return 0;
 
+    // Where the blocks before held no colored unit, these are rendered in
+    // place, and moved up only when they do hold one.
+    const bool in_place = !lines_.colored;
+
     output_buffer& out = std_out();
     char* const start = out.reserve((k + 32) * per_block + room_k);
-    const char* const lines = start + room_k;
-    out.commit(start + room_k);
+    char* const lines = in_place ? start : start + room_k;
+    out.commit(lines);
     plain_ctl_->cur_address = address;
     const size_t done = plain_.program->render_lines(*plain_ctl_, blocks, k);
     char* const end = out.reserve(0);
@@ -363,6 +367,20 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         if (done != 0) lines_.measured = false;
         return 0;
     }
+    if (in_place) {
+        if (values_->first_colored(blocks, done) == done) {
+            out.commit(end);
+            return done;
+        }
+        std::memmove(start + room_k, lines, done * length);
+    }
+    lines_.colored = finish_spliced(start, start + room_k, blocks, done);
+    return done;
+}
+
+bool display::finish_spliced(char* start, const char* lines, const unsigned char* blocks, size_t done) {
+    output_buffer& out = std_out();
+    const size_t length = lines_.length;
     const std::pair<uint32_t, uint32_t>* const prints = lines_.prints.data();
     splice_writer w{start, 0, lines};
     if (values_->by_bytes()) {
@@ -371,7 +389,7 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         w = values_->each_byte_color(blocks, done, by_byte_writer{w, lines_.by_position.data(), values_->colors(), length}).w;
         std::memmove(w.to, lines + w.copied, done * length - w.copied);
         out.commit(w.to + (done * length - w.copied));
-        return done;
+        return w.copied != 0;
     }
     values_->each_color(blocks, done, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) QUILLET_INLINE {
         const size_t line = j * length;
@@ -380,7 +398,7 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     });
     std::memmove(w.to, lines + w.copied, done * length - w.copied);
     out.commit(w.to + (done * length - w.copied));
-    return done;
+    return w.copied != 0;
 }
 
 void display::render_with(variant& v, int64_t address, const unsigned char* blocks, size_t count) {

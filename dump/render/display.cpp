@@ -345,17 +345,17 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     // and the reset written around it, in one pass in their order. What is
     // still to be copied stays ahead of what is written by more than the
     // pieces copied at once, so pieces copied whole may run past their end.
-    while (k > 1 && (k + 32) * per_block + k * values_->escape_room() + copy_slack > output_buffer::capacity / 2) k /= 2;
-    const size_t room_k = k * values_->escape_room() + copy_slack;
-    if ((k + 32) * per_block + room_k > output_buffer::capacity / 2) return 0;
-
-    // Where the blocks before held no colored unit, these are rendered in
-    // place, and moved up only when they do hold one.
+    // Where the blocks before held no colored unit, the lines are rendered
+    // in place without that room, and moved up only when they hold one.
     const bool in_place = !lines_.colored;
+    auto room_for = [&](size_t n) { return n * values_->escape_room() + copy_slack; };
+    auto taken = [&](size_t n) { return (n + 32) * per_block + (in_place ? 0 : room_for(n)); };
+    while (k > 1 && taken(k) > output_buffer::capacity / 2) k /= 2;
+    if (taken(k) > output_buffer::capacity / 2) return 0;
 
     output_buffer& out = std_out();
-    char* const start = out.reserve((k + 32) * per_block + room_k);
-    char* const lines = in_place ? start : start + room_k;
+    char* const start = out.reserve(taken(k));
+    char* const lines = in_place ? start : start + room_for(k);
     out.commit(lines);
     plain_ctl_->cur_address = address;
     const size_t done = plain_.program->render_lines(*plain_ctl_, blocks, k);
@@ -367,14 +367,24 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
         if (done != 0) lines_.measured = false;
         return 0;
     }
-    if (in_place) {
-        if (values_->first_colored(blocks, done) == done) {
-            out.commit(end);
-            return done;
-        }
-        std::memmove(start + room_k, lines, done * length);
+    if (!in_place) {
+        lines_.colored = finish_spliced(start, lines, blocks, done);
+        return done;
     }
-    lines_.colored = finish_spliced(start, start + room_k, blocks, done);
+    if (values_->first_colored(blocks, done) == done) {
+        out.commit(end);
+        return done;
+    }
+    lines_.colored = true;
+    // The lines, the room before them and what is read past them must fit
+    // what was taken; else they are printed again, with the room from the
+    // next blocks on.
+    if (room_for(done) + done * length + copy_slack > taken(k)) {
+        out.commit(start);
+        return 0;
+    }
+    std::memmove(start + room_for(done), lines, done * length);
+    lines_.colored = finish_spliced(start, start + room_for(done), blocks, done);
     return done;
 }
 

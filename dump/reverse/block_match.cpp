@@ -41,6 +41,17 @@ std::string quoted(std::string_view s) {
     return out + "'";
 }
 
+// Translated once: a block is tried as the end-of-data line before it is
+// read, and that try fails at the line end on every block.
+const std::string& a_line_end() {
+    static const std::string text = _("a line end");
+    return text;
+}
+const std::string& a_blank() {
+    static const std::string text = _("a blank");
+    return text;
+}
+
 std::string with_name(const char* format, const std::string& name) {
     char buf[256];
     std::snprintf(buf, sizeof buf, format, name.c_str());
@@ -129,18 +140,28 @@ bool block_matcher::read_number(const element& e, const field_info& f, const cha
         store_unit(v, raw, f.byte_count, order_);
         v = load_unit(raw, f.byte_count, f.is_signed, order_);
     }
-    const std::string printed = f.print(v);
+    // The text the value is printed as, which the text read must be.
+    char small[128];
+    std::string large;
+    std::string_view printed;
+    const size_t length = f.print_to(v, small, sizeof small);
+    if (length < sizeof small) {
+        printed = std::string_view(small, length);
+    } else {
+        large = f.print(v);
+        printed = large;
+    }
     size_t rl = 0, rt = 0;
     while (rl < printed.size() && blank(printed[rl])) ++rl;
     while (rt < printed.size() - rl && blank(printed[printed.size() - 1 - rt])) ++rt;
     if (n == 0 && printed.size() != rl) return fail();
-    if (!same_text(std::string_view(printed).substr(rl, printed.size() - rl - rt), core, n, f.hex)) return fail();
+    if (!same_text(printed.substr(rl, printed.size() - rl - rt), core, n, f.hex)) return fail();
     if (lead > rl || (lead < rl && !loose)) return fail();
     size_t trail = 0;
     while (trail < rt && blank(at(q, text))) ++q, ++trail;
     if (trail < rt && !e.rflex && !layout_.hex_only) {
         why.at = q;
-        why.expected = _("a blank");
+        why.expected = a_blank();
         return false;
     }
     value = v;
@@ -306,7 +327,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             }
             size_t n = 0;
             while (n < most && (hex ? space(at(q, text)) : blank(at(q, text)))) ++q, ++n;
-            if (n < e.min_blanks && !relaxed) return fail(q, _("a blank"));
+            if (n < e.min_blanks && !relaxed) return fail(q, a_blank());
             break;
         }
         case element::line_end: {
@@ -321,7 +342,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             const int c = at(q, text);
             if (c == '\n') ++q;
             else if (c == '\r' && at(q + 1, text) == '\n') q += 2;
-            else return fail(q, _("a line end"));
+            else return fail(q, a_line_end());
             break;
         }
         case element::value: {

@@ -150,6 +150,12 @@ field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
 
 }  // namespace
 
+size_t field_info::print_to(uint64_t value, char* buf, size_t cap) const {
+    const int n = is_signed ? std::snprintf(buf, cap, conv.c_str(), static_cast<long long>(value))
+                            : std::snprintf(buf, cap, conv.c_str(), static_cast<unsigned long long>(value));
+    return n < 0 ? 0 : static_cast<size_t>(n);
+}
+
 std::string field_info::print(uint64_t value) const {
     char buf[640];
     int n = is_signed ? std::snprintf(buf, sizeof buf, conv.c_str(), static_cast<long long>(value))

@@ -43,6 +43,9 @@ struct field_info {
     bool fixed() const { return min_len == max_len; }
     // The text of an integer value (numbers, addresses).
     std::string print(uint64_t value) const;
+    // The same into buf; returns the length of the whole text, which was
+    // written only when it is less than cap.
+    size_t print_to(uint64_t value, char* buf, size_t cap) const;
 };
 
 // Analyses every print unit of the model (colors as the run decided).

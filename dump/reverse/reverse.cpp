@@ -225,7 +225,8 @@ void reverser::block(block_read& read, int64_t pos) {
     }
     if (addr > std::numeric_limits<int64_t>::max() - bs_)
         fail_at(pos, format(_("the block at offset %lld reaches past the largest offset"), addr));
-    pend_ = std::move(read);
+    // Swapped, not moved: the buffers of the block before are used again.
+    std::swap(pend_, read);
     pending_ = true;
     pending_pos_ = pos;
     pending_addr_ = addr;

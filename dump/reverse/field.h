@@ -40,6 +40,13 @@ struct field_info {
     std::vector<std::string> texts;
     std::unordered_map<std::string, int> lookup;
 
+    // Integer texts written without printf, where the conversion is one
+    // whose every flag the writer knows (checked against printf).
+    struct quick_form {
+        bool on = false, alt = false, plus = false, space = false, zero = false, upper = false, sign = false;
+        int width = 0, precision = -1;
+    } quick;
+
     bool fixed() const { return min_len == max_len; }
     // The text of an integer value (numbers, addresses).
     std::string print(uint64_t value) const;

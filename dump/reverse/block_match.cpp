@@ -171,6 +171,14 @@ bool block_matcher::read_number(const element& e, const field_info& f, const cha
 bool block_matcher::read_chars(const element& e, const field_info& f, const char*& q, const text_span& text,
                                int& byte, mismatch& why) {
     const char* start = q;
+    if (!f.packed_keys.empty() && static_cast<size_t>(text.end - q) >= f.max_len) {
+        const int found = f.find_packed(q);
+        if (found >= 0) {
+            q += f.max_len;
+            byte = found;
+            return true;
+        }
+    }
     if (f.fixed()) {
         for (size_t k = 0; k < f.max_len && at(q, text) >= 0; ++k) ++q;
     } else {

@@ -52,6 +52,29 @@ std::string print_double(const std::string& conv, double v) {
     return n < 0 ? std::string() : std::string(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
 
+constexpr size_t packed_slots = 1024;
+
+uint64_t pack(const char* p, size_t n) {
+    uint64_t key = 0;
+    std::memcpy(&key, p, n);
+    return key;
+}
+
+size_t slot_of(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 54); }
+
+void pack_texts(field_info& f) {
+    if (!f.fixed() || f.max_len == 0 || f.max_len > 8) return;
+    f.packed_keys.assign(packed_slots, 0);
+    f.packed_bytes.assign(packed_slots, 0);
+    for (int b = 0; b < 256; ++b) {
+        const uint64_t key = pack(f.texts[static_cast<size_t>(b)].data(), f.max_len);
+        size_t s = slot_of(key);
+        while (f.packed_bytes[s] != 0) s = (s + 1) % packed_slots;
+        f.packed_keys[s] = key;
+        f.packed_bytes[s] = static_cast<int16_t>(b + 1);
+    }
+}
+
 // The conversion of an integer unit as the quick writer reads it: flags,
 // width, precision, length letters, then d i o u x X.
 field_info::quick_form quick_form_of(const std::string& conv) {
@@ -220,6 +243,7 @@ field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
             if (pu.kind == PRINT_CHAR) f.lossless = distinct && pu.colors.empty();
             else f.lossless = distinct && !has_precision;
             if (!f.lossless) f.cls = field_class::lossy;
+            else pack_texts(f);
         }
         break;
     }
@@ -252,6 +276,14 @@ field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
 size_t field_info::print_to(uint64_t value, char* buf, size_t cap) const {
     if (quick.on && cap >= 128) return quick_print(quick, radix, value, buf);
     return printf_to(*this, value, buf, cap);
+}
+
+int field_info::find_packed(const char* p) const {
+    const uint64_t key = pack(p, max_len);
+    for (size_t s = slot_of(key);; s = (s + 1) % packed_slots) {
+        if (packed_bytes[s] == 0) return -1;
+        if (packed_keys[s] == key) return packed_bytes[s] - 1;
+    }
 }
 
 std::string field_info::print(uint64_t value) const {

@@ -39,6 +39,12 @@ struct field_info {
     // chars: the 256 texts and the byte of each
     std::vector<std::string> texts;
     std::unordered_map<std::string, int> lookup;
+    // chars whose texts all have one length of at most 8 bytes: the texts
+    // packed into words, in an open-addressed table of byte + 1 (0: free).
+    std::vector<uint64_t> packed_keys;
+    std::vector<int16_t> packed_bytes;
+    // The byte of the text of max_len bytes at p, or -1.
+    int find_packed(const char* p) const;
 
     // Integer texts written without printf, where the conversion is one
     // whose every flag the writer knows (checked against printf).

@@ -41,16 +41,9 @@ std::string quoted(std::string_view s) {
     return out + "'";
 }
 
-// Translated once: a block is tried as the end-of-data line before it is
-// read, and that try fails at the line end on every block.
-const std::string& a_line_end() {
-    static const std::string text = _("a line end");
-    return text;
-}
-const std::string& a_blank() {
-    static const std::string text = _("a blank");
-    return text;
-}
+// Translated once (below): a block is tried as the end-of-data line before
+// it is read, and that try fails at the line end on every block.
+const std::string& a_blank();
 
 std::string with_name(const char* format, const std::string& name) {
     char buf[256];
@@ -167,6 +160,20 @@ bool block_matcher::read_number(const element& e, const field_info& f, const cha
     value = v;
     return true;
 }
+
+namespace {
+
+const std::string& a_line_end() {
+    static const std::string text = _("a line end");
+    return text;
+}
+
+const std::string& a_blank() {
+    static const std::string text = _("a blank");
+    return text;
+}
+
+}  // namespace
 
 bool block_matcher::read_chars(const element& e, const field_info& f, const char*& q, const text_span& text,
                                int& byte, mismatch& why) {

@@ -68,9 +68,11 @@ bool parse_core(const char* p, size_t n, int radix, uint64_t& value) {
     for (; i < n; ++i) {
         const int d = digit_value(p[i]);
         if (d >= radix) return false;
-        if (v > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(d)) / static_cast<uint64_t>(radix))
+        // Overflow told by the arithmetic itself: a division a digit costs more
+        // than the rest of the field.
+        if (__builtin_mul_overflow(v, static_cast<uint64_t>(radix), &v) ||
+            __builtin_add_overflow(v, static_cast<uint64_t>(d), &v))
             return false;
-        v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
     }
     value = negative ? ~v + 1 : v;
     return true;

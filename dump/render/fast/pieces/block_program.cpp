@@ -379,7 +379,7 @@ inline void run_lines(const int_lines& l, const unsigned char* blocks, size_t co
 template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 void int_text_run(const group& g, const unsigned char* in) {
     const int_text_shape s = g.pieces[0].text;
-    run_int_group(g, in, [s](char* p, const unsigned char* at) {
+    run_int_group(g, in, [s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
 }
@@ -388,13 +388,13 @@ template <typename Write>
 inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_t count, Write write) {
     const int_applications a(*l.values);
     const int64_t n = l.values->iterations;
-    run_lines(l, blocks, count, [&a, n, write](char* p, const unsigned char* in) { return a.write(p, in, n, true, write); });
+    run_lines(l, blocks, count, [&a, n, write](char* p, const unsigned char* in) INT_TEXT_INLINE_LAMBDA { return a.write(p, in, n, true, write); });
 }
 
 template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 void int_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
     const int_text_shape s = l.values->pieces[0].text;
-    run_int_lines(l, blocks, count, [s](char* p, const unsigned char* at) {
+    run_int_lines(l, blocks, count, [s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
 }
@@ -415,7 +415,7 @@ void int_pair_run(const group& g, const unsigned char* in) {
     // The table's address in a local: the stores could alias the vector.
     const uint64_t* const entries = g.pieces[0].pairs->entries.data();
     const int_text_shape s = g.pieces[0].text;
-    run_int_group(g, in, [entries, s](char* p, const unsigned char* at) {
+    run_int_group(g, in, [entries, s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_pair<base, sign, plain>(p, s, entries, at);
     });
 }
@@ -424,7 +424,7 @@ template <unsigned base, bool sign, bool plain>
 void int_pair_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
     const uint64_t* const entries = l.values->pieces[0].pairs->entries.data();
     const int_text_shape s = l.values->pieces[0].text;
-    run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) {
+    run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_pair<base, sign, plain>(p, s, entries, at);
     });
 }

@@ -1077,6 +1077,11 @@ TEST(BlockProgram, IntegersAtTheirEnds) {
     const layout_case cases[] = {
         {{"2/8 \"%u \" \"\\n\""}},
         {{"2/8 \"%d \" \"\\n\""}},
+        // Lines of two values with texts at the edges of one word, and
+        // text before the values.
+        {{"2/8 \"%u12345678\" \"\\n\""}},
+        {{"2/8 \"%i123456789\" \"\\n\""}},
+        {{"\"> \" 2/4 \"%d,  \" \"<\\n\""}},
         {{"2/8 \"%+.0d|\" \"\\n\""}},
         {{"1/8 \"%#.0o|\" 1/8 \"%.0x|\" \"\\n\""}},
         {{"4/4 \"%d \" \"\\n\""}},

@@ -61,9 +61,9 @@ private:
     void block(block_read& read, int64_t pos);
     void end_at_eof();
     bool needs_forward_check() const;
-    int64_t data_end(const block_read& read) const;
+    int64_t data_end(const block_read& read, bool blanks_are_data = false) const;
     std::string forward_text(const block_read& read, int64_t end);
-    void choose_last_length();
+    int64_t choose_last_length();
     void end_line(int64_t end_offset, int64_t pos);
     void run_to(int64_t target);
     void fast_run();
@@ -260,11 +260,12 @@ bool reverser::needs_forward_check() const {
 
 // The data ends after the last unit shown; character fields of blanks at
 // the end may as well be padding, and are taken as such.
-int64_t reverser::data_end(const block_read& read) const {
+int64_t reverser::data_end(const block_read& read, bool blanks_are_data) const {
     int64_t end = 0;
     for (const unit_seen& u : read.units) {
         const field_info& f = fields_.at(u.field);
-        if (!u.present || u.blank_char || !f.lossless || f.cls == field_class::address) continue;
+        if (!u.present || (u.blank_char && !blanks_are_data) || !f.lossless || f.cls == field_class::address)
+            continue;
         end = std::max(end, std::min(u.offset + u.count, bs_));
     }
     // Read the quick way: whole.
@@ -274,19 +275,23 @@ int64_t reverser::data_end(const block_read& read) const {
 
 namespace {
 
+// The length of the color escape at the start of s, 0 when none is there.
+size_t escape_length(std::string_view s) {
+    if (s.size() < 3 || s[0] != 0x1b || s[1] != '[') return 0;
+    size_t j = 2;
+    while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';')) ++j;
+    return j < s.size() && s[j] == 'm' ? j + 1 : 0;
+}
+
 std::string without_escapes(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == 0x1b && i + 1 < s.size() && s[i + 1] == '[') {
-            size_t j = i + 2;
-            while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';')) ++j;
-            if (j < s.size() && s[j] == 'm') {
-                i = j;
-                continue;
-            }
+    for (size_t i = 0; i < s.size();) {
+        if (const size_t n = escape_length(s.substr(i))) {
+            i += n;
+            continue;
         }
-        out += s[i];
+        out += s[i++];
     }
     return out;
 }
@@ -302,9 +307,9 @@ std::string reverser::forward_text(const block_read& read, int64_t end) {
     return without_escapes(std_out().capture([&] { render_block(c, bytes.data()); }));
 }
 
-// The last block, as long as the longest length whose forward text is the
-// text read.
-void reverser::choose_last_length() {
+// The last block's length: the first, longest first, whose forward text
+// is the text read.
+int64_t reverser::choose_last_length() {
     const text_span view = input_.view();
     const char* p = input_.ptr(pending_pos_);
     const std::string text = without_escapes(std::string_view(p, static_cast<size_t>(view.end - p)));
@@ -312,8 +317,14 @@ void reverser::choose_last_length() {
         int64_t end;
         block_read read;
     };
+    // The reading at hand, the longest that fits, is most often right;
+    // the others are read only when it is not.
+    const int64_t end = data_end(pend_);
+    std::string first = end > 0 ? forward_text(pend_, end) : std::string();
+    if (end > 0 && first == text) return end;
     std::vector<candidate> found;
-    found.push_back({data_end(pend_), pend_});
+    // Blank characters at the end may be data after all.
+    for (int64_t e = data_end(pend_, true); e > end; --e) found.push_back({e, pend_});
     std::vector<int64_t> offsets;
     for (const unit_seen& u : pend_.units)
         if (u.offset > 0) offsets.push_back(u.offset);
@@ -329,17 +340,20 @@ void reverser::choose_last_length() {
         } catch (const need_more&) {
             continue;
         }
-        found.push_back({data_end(read), std::move(read)});
+        const int64_t shortest = data_end(read);
+        for (int64_t e = data_end(read, true); e > shortest; --e) found.push_back({e, read});
+        found.push_back({shortest, std::move(read)});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const candidate& a, const candidate& b) { return a.end > b.end; });
-    std::string first;
-    for (size_t i = 0; i < found.size(); ++i) {
+    size_t renders = 0;
+    for (size_t i = 0; i < found.size() && renders < 1024; ++i) {
         if (found[i].end <= 0) continue;
+        ++renders;
         std::string shown = forward_text(found[i].read, found[i].end);
         if (shown == text) {
             pend_ = std::move(found[i].read);
-            return;
+            return found[i].end;
         }
         if (first.empty()) first = std::move(shown);
     }
@@ -349,16 +363,12 @@ void reverser::choose_last_length() {
     // Back to the text at hand, which may hold escapes.
     const char* at = p;
     for (size_t seen = 0; at < view.end && seen < k; ++seen) {
-        while (at < view.end && *at == 0x1b) {
-            const std::string_view rest(at, static_cast<size_t>(view.end - at));
-            const size_t keep = without_escapes(rest.substr(0, std::min<size_t>(rest.size(), 64))).size();
-            const size_t span = std::min<size_t>(rest.size(), 64);
-            if (keep == span) break;
-            // One escape: up to its 'm'.
-            at = static_cast<const char*>(std::memchr(at, 'm', span)) + 1;
-        }
+        while (const size_t n = escape_length(std::string_view(at, static_cast<size_t>(view.end - at)))) at += n;
         ++at;
     }
+    while (at < view.end)
+        if (const size_t n = escape_length(std::string_view(at, static_cast<size_t>(view.end - at)))) at += n;
+        else break;
     mismatch why;
     why.at = at;
     why.expected = k < first.size() ? quoted_text(std::string_view(first).substr(k, 16)) : _("the end of the text");
@@ -369,8 +379,7 @@ void reverser::end_at_eof() {
     if (layout_.has_end && cur_ > 0) fail_at(cur_, _("the text ends without its end-of-data line"));
     if (star_) fail_at(star_pos_, _("'*' with no offset after it to tell how far the run goes"));
     if (!pending_) return;
-    if (verify_last_ && !pend_.units.empty()) choose_last_length();
-    const int64_t end = data_end(pend_);
+    const int64_t end = verify_last_ && !pend_.units.empty() ? choose_last_length() : data_end(pend_);
     if (end > 0) {
         release_blanks();
         emit(pending_addr_, pend_.bytes.data(), static_cast<size_t>(end));

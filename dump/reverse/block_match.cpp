@@ -207,22 +207,11 @@ bool block_matcher::read_chars(const element& e, const field_info& f, const char
 }
 
 bool block_matcher::skip_lossy(const element& e, const field_info& f, const char*& q, const text_span& text,
-                               const block_read* out, int64_t present_below, mismatch& why) {
+                               const block_read* out, mismatch& why) {
     const int64_t bs = layout_.block_size;
     const int64_t from = std::min(e.offset, bs), to = std::min(e.offset + f.byte_count, bs);
     bool known = out != nullptr;
     for (int64_t b = from; known && b < to; ++b) known = out->known[static_cast<size_t>(b)] != 0;
-    // A string runs on to its first 0 or the end of the block, whatever
-    // its byte count: every byte up to there must be known. Bytes past
-    // the data (a last block read shorter) are 0.
-    if (known && f.kind == PRINT_STRING)
-        for (int64_t b = from; b < bs && b < present_below; ++b) {
-            if (!out->known[static_cast<size_t>(b)]) {
-                known = false;
-                break;
-            }
-            if (out->bytes[static_cast<size_t>(b)] == 0) break;
-        }
     const char* start = q;
     if (f.fixed()) {
         // The same columns whatever the value: the text is not looked at,
@@ -257,6 +246,7 @@ bool block_matcher::skip_lossy(const element& e, const field_info& f, const char
             }
         } else if (f.kind == PRINT_STRING) {
             std::string s(reinterpret_cast<const char*>(bytes), static_cast<size_t>(bs - from));
+            s.resize(std::min(s.size(), static_cast<size_t>(f.byte_count)));
             s.resize(std::strlen(s.c_str()));
             const int need = std::snprintf(nullptr, 0, f.conv.c_str(), s.c_str());
             if (need >= 0) {
@@ -438,7 +428,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                 break;
             }
             case field_class::lossy:
-                if (!skip_lossy(e, f, q, text, out, present_below, why)) {
+                if (!skip_lossy(e, f, q, text, out, why)) {
                     why.reach = std::max(e.offset, furthest);
                     return false;
                 }

@@ -76,7 +76,7 @@ private:
     bool read_chars(const element& e, const field_info& f, const char*& q, const text_span& text, int& byte,
                     mismatch& why);
     bool skip_lossy(const element& e, const field_info& f, const char*& q, const text_span& text,
-                    const block_read* out, int64_t present_below, mismatch& why);
+                    const block_read* out, mismatch& why);
 
     const block_text& layout_;
     const field_table& fields_;

@@ -93,6 +93,8 @@ bool same_text(std::string_view a, const char* b, size_t n, bool fold) {
 
 }  // namespace
 
+std::string quoted_text(std::string_view s) { return quoted(s); }
+
 std::string describe_found(const char* p, const text_span& text, size_t length) {
     if (p >= text.end) return _("the end of the text");
     if (length > 0) return quoted(std::string_view(p, std::min(length, static_cast<size_t>(text.end - p))));

@@ -4,6 +4,7 @@
 // its bytes, element by element.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dump/format_model.h"
@@ -86,3 +87,5 @@ private:
 // What the text at p is, for "found ..." (translated): `length` bytes, or
 // with 0 the bytes up to a blank.
 std::string describe_found(const char* p, const text_span& text, size_t length = 0);
+// s in quotes, control bytes escaped.
+std::string quoted_text(std::string_view s);

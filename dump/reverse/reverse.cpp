@@ -2,6 +2,7 @@
 // The way back: blocks in order, "*" runs, offsets and the end of the data.
 #include "dump/reverse/reverse.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "dump/render/render.h"
 #include "dump/reverse/block_match.h"
 #include "dump/reverse/block_text.h"
 #include "dump/reverse/byte_sink.h"
@@ -16,6 +18,7 @@
 #include "dump/reverse/field.h"
 #include "dump/reverse/text_input.h"
 #include "lib/messages.h"
+#include "lib/output.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ public:
         bs_ = ctl.block_size;
         next_addr_ = into_ && layout_.has_offset ? 0 : ctl.skip_offset;
         sink_ = into_ ? into_sink(*into) : stdout_sink();
+        verify_last_ = needs_forward_check();
     }
 
     void run();
@@ -56,6 +60,10 @@ private:
     void star(int64_t pos, size_t length);
     void block(block_read& read, int64_t pos);
     void end_at_eof();
+    bool needs_forward_check() const;
+    int64_t data_end(const block_read& read, bool blanks_are_data = false) const;
+    std::string forward_text(const block_read& read, int64_t end);
+    int64_t choose_last_length();
     void end_line(int64_t end_offset, int64_t pos);
     void run_to(int64_t target);
     void fast_run();
@@ -89,6 +97,8 @@ private:
     int64_t blanks_addr_ = 0;
     std::vector<unsigned char> blank_bytes_;
     std::vector<unsigned char> scratch_;
+    // The last block's length is checked against its forward text.
+    bool verify_last_ = false;
 };
 
 void reverser::fail_at(int64_t pos, const std::string& detail) {
@@ -233,20 +243,143 @@ void reverser::block(block_read& read, int64_t pos) {
     next_addr_ = addr + bs_;
 }
 
+// A unit that prints nothing past the data, followed by a column whose
+// length follows the data: the last block's text may then be read with a
+// wrong length (that column's text taken for more characters), which only
+// the text its bytes print tells apart.
+bool reverser::needs_forward_check() const {
+    bool silent = false;
+    for (const element& e : layout_.block) {
+        if (e.type != element::value) continue;
+        const field_info& f = fields_.at(e.field);
+        if (f.lossless && f.cls != field_class::address && f.width == 0) silent = true;
+        else if (silent && f.cls == field_class::lossy && !f.fixed()) return true;
+    }
+    return false;
+}
+
+// The data ends after the last unit shown; character fields of blanks at
+// the end may as well be padding, and are taken as such.
+int64_t reverser::data_end(const block_read& read, bool blanks_are_data) const {
+    int64_t end = 0;
+    for (const unit_seen& u : read.units) {
+        const field_info& f = fields_.at(u.field);
+        if (!u.present || (u.blank_char && !blanks_are_data) || !f.lossless || f.cls == field_class::address)
+            continue;
+        end = std::max(end, std::min(u.offset + u.count, bs_));
+    }
+    // Read the quick way: whole.
+    if (read.units.empty() && read.present_below >= bs_) end = bs_;
+    return end;
+}
+
+namespace {
+
+// The length of the color escape at the start of s, 0 when none is there.
+size_t escape_length(std::string_view s) {
+    if (s.size() < 3 || s[0] != 0x1b || s[1] != '[') return 0;
+    size_t j = 2;
+    while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';')) ++j;
+    return j < s.size() && s[j] == 'm' ? j + 1 : 0;
+}
+
+std::string without_escapes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        if (const size_t n = escape_length(s.substr(i))) {
+            i += n;
+            continue;
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string reverser::forward_text(const block_read& read, int64_t end) {
+    dump_ctl c = ctl_;
+    c.cur_address = pending_addr_;
+    c.end_address = end < bs_ ? pending_addr_ + end : 0;
+    std::vector<unsigned char> bytes(read.bytes.begin(), read.bytes.begin() + end);
+    bytes.resize(static_cast<size_t>(bs_), 0);
+    return without_escapes(std_out().capture([&] { render_block(c, bytes.data()); }));
+}
+
+// The last block's length: the first, longest first, whose forward text
+// is the text read.
+int64_t reverser::choose_last_length() {
+    const text_span view = input_.view();
+    const char* p = input_.ptr(pending_pos_);
+    const std::string text = without_escapes(std::string_view(p, static_cast<size_t>(view.end - p)));
+    struct candidate {
+        int64_t end;
+        block_read read;
+    };
+    // The reading at hand, the longest that fits, is most often right;
+    // the others are read only when it is not.
+    const int64_t end = data_end(pend_);
+    std::string first = end > 0 ? forward_text(pend_, end) : std::string();
+    if (end > 0 && first == text) return end;
+    std::vector<candidate> found;
+    // Blank characters at the end may be data after all.
+    for (int64_t e = data_end(pend_, true); e > end; --e) found.push_back({e, pend_});
+    std::vector<int64_t> offsets;
+    for (const unit_seen& u : pend_.units)
+        if (u.offset > 0) offsets.push_back(u.offset);
+    std::sort(offsets.rbegin(), offsets.rend());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    size_t tries = 0;
+    for (int64_t o : offsets) {
+        if (++tries > 256) break;
+        block_read read;
+        mismatch ignored;
+        try {
+            if (!matcher_.match_block(p, view, o, read, ignored) || read.end != view.end) continue;
+        } catch (const need_more&) {
+            continue;
+        }
+        const int64_t shortest = data_end(read);
+        for (int64_t e = data_end(read, true); e > shortest; --e) found.push_back({e, read});
+        found.push_back({shortest, std::move(read)});
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const candidate& a, const candidate& b) { return a.end > b.end; });
+    size_t renders = 0;
+    for (size_t i = 0; i < found.size() && renders < 1024; ++i) {
+        if (found[i].end <= 0) continue;
+        ++renders;
+        std::string shown = forward_text(found[i].read, found[i].end);
+        if (shown == text) {
+            pend_ = std::move(found[i].read);
+            return found[i].end;
+        }
+        if (first.empty()) first = std::move(shown);
+    }
+    // Where the text read and what the longest reading prints part.
+    size_t k = 0;
+    while (k < first.size() && k < text.size() && first[k] == text[k]) ++k;
+    // Back to the text at hand, which may hold escapes.
+    const char* at = p;
+    for (size_t seen = 0; at < view.end && seen < k; ++seen) {
+        while (const size_t n = escape_length(std::string_view(at, static_cast<size_t>(view.end - at)))) at += n;
+        ++at;
+    }
+    while (at < view.end)
+        if (const size_t n = escape_length(std::string_view(at, static_cast<size_t>(view.end - at)))) at += n;
+        else break;
+    mismatch why;
+    why.at = at;
+    why.expected = k < first.size() ? quoted_text(std::string_view(first).substr(k, 16)) : _("the end of the text");
+    fail(why);
+}
+
 void reverser::end_at_eof() {
     if (layout_.has_end && cur_ > 0) fail_at(cur_, _("the text ends without its end-of-data line"));
     if (star_) fail_at(star_pos_, _("'*' with no offset after it to tell how far the run goes"));
     if (!pending_) return;
-    // The data ends after the last unit shown; character fields of blanks
-    // at the end may as well be padding, and are taken as such.
-    int64_t end = 0;
-    for (const unit_seen& u : pend_.units) {
-        const field_info& f = fields_.at(u.field);
-        if (!u.present || u.blank_char || !f.lossless || f.cls == field_class::address) continue;
-        end = std::max(end, std::min(u.offset + u.count, bs_));
-    }
-    // Read the quick way: whole.
-    if (pend_.units.empty() && pend_.present_below >= bs_) end = bs_;
+    const int64_t end = verify_last_ && !pend_.units.empty() ? choose_last_length() : data_end(pend_);
     if (end > 0) {
         release_blanks();
         emit(pending_addr_, pend_.bytes.data(), static_cast<size_t>(end));

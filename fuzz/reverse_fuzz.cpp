@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dump/input/reader.h"
-#include "dump/render/display.h"
+#include "dump/render/ordered_display.h"
 #include "dump/render/render.h"
 #include "dump/reverse/reverse.h"
 #include "fuzz/fuzz_case.h"
@@ -58,8 +58,9 @@ outcome reverse(const fuzz_case& c, const std::string& text) {
     return result;
 }
 
-// The dump of the bytes, from the first offset that -r wanted. Every block
-// is shown: a run without an offset after it cannot be read back.
+// The dump of the bytes, from the first offset that -r wanted, in the byte
+// order of the case. Every block is shown: a run without an offset after it
+// cannot be read back.
 std::string forward(const fuzz_case& c, const std::string& bytes) {
     static memory_file file;
     reset_process_state(c.colors);
@@ -72,7 +73,7 @@ std::string forward(const fuzz_case& c, const std::string& bytes) {
     return std_out().capture([&] {
         {
             block_reader reader(*ctl, &name, 1);
-            display screen(*ctl);
+            ordered_display screen(*ctl);
             block_batch batch;
             while (reader.read_blocks(batch)) screen.render_batch(batch);
         }

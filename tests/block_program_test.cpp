@@ -1077,6 +1077,11 @@ TEST(BlockProgram, IntegersAtTheirEnds) {
     const layout_case cases[] = {
         {{"2/8 \"%u \" \"\\n\""}},
         {{"2/8 \"%d \" \"\\n\""}},
+        // Lines of two values with texts at the edges of one word, and
+        // text before the values.
+        {{"2/8 \"%u12345678\" \"\\n\""}},
+        {{"2/8 \"%i123456789\" \"\\n\""}},
+        {{"\"> \" 2/4 \"%d,  \" \"<\\n\""}},
         {{"2/8 \"%+.0d|\" \"\\n\""}},
         {{"1/8 \"%#.0o|\" 1/8 \"%.0x|\" \"\\n\""}},
         {{"4/4 \"%d \" \"\\n\""}},
@@ -1158,12 +1163,22 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
         {{"16/1 \"%02x_L[red:0x00,green:0x01,blue:0x02,yellow:0x03,cyan:0x04,magenta:0x05,red:0x06,green:0x07,"
           "blue:0x08,yellow:0x09]\" \"\\n\""}},  // more bytes than are compared 16 at a time
         {{"\"%08.8_ax  \" 16/1 \"%02x_L[red:0x00@40-80,blue:0x41]\" \"\\n\""}},
+        // Bytes that no unit colors beside ones that are, sequences of
+        // several lengths, units wider than the pieces they are copied in.
+        {{"\"%08.8_ax \" 8/1 \"%02x \" 8/1 \"%02x_L[lightred:0x00,blue:0x41,reset:0x20] \" \"\\n\""}},
+        {{"\"%08.8_ax \" 4/1 \"%02x_L[red:0x00,white:0x41]\" 8/1 \" %02x\" 4/1 \" %02x_L[green:0x20,yellow:0xff]\" \"\\n\""}},
+        {{"16/1 \"%40u_L[red:0x00,green:0x41,blue:0x42]\" \"\\n\""}},
     };
-    for (layout_case lc : cases)
-        for (byte_order order : {byte_order::host, reversing_order}) {
-            lc.order = order;
-            for (int64_t start : starts) check_layout(lc, start);
-        }
+    // Each kernel looks for the colored values its own way.
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (layout_case lc : cases)
+            for (byte_order order : {byte_order::host, reversing_order}) {
+                lc.order = order;
+                for (int64_t start : starts) check_layout(lc, start);
+            }
+    }
+    use_vector_isa(usable_vector_isas().front());
     // Rules on part of a value, or on its bytes as a text or as the number
     // of a text, test the input's bytes in either order; the input starts
     // with bytes on which they match.
@@ -1181,6 +1196,12 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
             part.lc.order = order;
             check_layout(part.lc, 0, 0, part.head);
         }
+    // Lines full of the numbers the rules look for, in units with and
+    // without rules side by side: each unit follows a colored one.
+    const layout_case side_by_side = {
+        {"\"%08.8_ax \" 4/1 \"%02x_L[red:0x00,white:0x41]\" 8/1 \" %02x\" 4/1 \" %02x_L[green:0x20,yellow:0xff]\" \"\\n\""}};
+    for (const std::string& head : {std::string(48, '\0'), std::string(24, ' ') + std::string(24, 'A'), std::string(48, '\xff')})
+        check_layout(side_by_side, 0, 0, head);
 }
 
 // Rules that start, end or have no length on block edges, with blocks of 1
@@ -1189,13 +1210,20 @@ TEST(BlockProgram, ColoredSameOutputAsReferenceWalk) {
 TEST(BlockProgram, ColorRulesAtBlockEdgesSameOutputAsReferenceWalk) {
     color_ctl_init("quillet", COLOR_MODE_ALWAYS);
     if (!colors_on()) GTEST_SKIP() << "colors stay off here (a terminal-colors.d setting disables them)";
-    for (uint64_t seed = 1; seed <= 120; ++seed)
-        for (int64_t start : {starts[0], starts[1], starts[2]}) {
-            const int64_t bs = edge_colors_block_size(seed);
-            const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
-            check_layout({edge_colors_layout(seed, start, n)}, start);
-            if (HasFailure()) return;  // the first layout that differs is the one to look at
-        }
+    for (vector_isa isa : usable_vector_isas()) {
+        use_vector_isa(isa);
+        for (uint64_t seed = 1; seed <= 120; ++seed)
+            for (int64_t start : {starts[0], starts[1], starts[2]}) {
+                const int64_t bs = edge_colors_block_size(seed);
+                const size_t n = std::max<size_t>(96, static_cast<size_t>(1024 / bs + 1));
+                check_layout({edge_colors_layout(seed, start, n)}, start);
+                if (HasFailure()) {  // the first layout that differs is the one to look at
+                    use_vector_isa(usable_vector_isas().front());
+                    return;
+                }
+            }
+    }
+    use_vector_isa(usable_vector_isas().front());
 }
 
 }  // namespace

@@ -101,18 +101,34 @@ def random_rules(rng, block, size):
     return rules
 
 
+def value_rules(rng, data):
+    """(name, None, number) for up to 8 rules on the value of a byte, most
+    of them on bytes the data holds."""
+    numbers = [rng.choice(data) if data and rng.random() < 0.8 else rng.randrange(256)
+               for _ in range(rng.choice((0, 1, 2, 3, 5, 8)))]
+    return [(rng.choice(sorted(COLORS)), None, n) for n in numbers]
+
+
 def bracket(rules):
     units = []
     for name, offset, length in rules:
-        units.append(f"{name}@{offset}" + ("" if length is None else f"-{offset + length - 1}"))
+        if offset is None:
+            units.append(f"{name}:{length:#04x}")
+        else:
+            units.append(f"{name}@{offset}" + ("" if length is None else f"-{offset + length - 1}"))
     return "_L[" + ",".join(units) + "]"
 
 
-def rule_color(rules, address, count):
-    """The color of a unit of `count` bytes at `address`: the first rule
-    with a piece that lies inside the unit. A rule longer than the unit is
-    cut into pieces of the unit's size; an offset column's rule stays whole."""
+def rule_color(rules, address, count, value=None):
+    """The color of a unit of `count` bytes at `address` (holding `value`):
+    the first rule with a piece that lies inside the unit, or whose number
+    the value is. A rule longer than the unit is cut into pieces of the
+    unit's size; an offset column's rule stays whole."""
     for name, offset, length in rules:
+        if offset is None:
+            if value == length:
+                return COLORS[name]
+            continue
         if length is None:
             length = count
         pieces = [(offset, length)] if length <= count or count == 0 else \
@@ -127,16 +143,22 @@ def colored_layout(rng, data):
     "OFFSET:" then " %02x" for each byte of a block, a line each."""
     block = rng.randint(1, 4)
     column, values = random_rules(rng, block, len(data)), random_rules(rng, block, len(data))
-    fmt = f'"%_ad{bracket(column)}:" {block}/1 " %02x{bracket(values)}" "\\n"'
+    # Rules on the bytes' values, before or after those on offsets; with
+    # hexadecimal offsets the lines are the line renderers' to print.
+    on_values = value_rules(rng, data)
+    values = on_values + values if rng.random() < 0.5 else values + on_values
+    offset_form, offset_text = rng.choice((("%_ad", str), ("%08.8_ax", lambda off: "%08x" % off)))
+    fmt = f'"{offset_form}{bracket(column)}:" {block}/1 " %02x{bracket(values)}" "\\n"'
     out = []
     for off in range(0, len(data), block):
         line = []
         color = rule_color(column, off, 0)
-        line.append(f"{color}{off}{RESET}" if color else str(off))
+        line.append(f"{color}{offset_text(off)}{RESET}" if color else offset_text(off))
         line.append(":")
         for a in range(off, off + block):
             text = " %02x" % data[a] if a < len(data) else "   "  # blanks past the end
-            color = rule_color(values, a, 1)
+            # The bytes past the end are compared as zeros.
+            color = rule_color(values, a, 1, data[a] if a < len(data) else 0)
             line.append(f"{color}{text}{RESET}" if color else text)
         out.append("".join(line) + "\n")
     return ["-v", "-Lalways", "-e", fmt], "".join(out).encode(), data

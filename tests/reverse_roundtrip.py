@@ -11,9 +11,10 @@ Layouts: one to four format strings; the first shows every byte of the
 block through integer units of one size (every conversion, flags, width and
 precision) or character units, the others more views of the block, lossless
 or not; an offset column or none, an end-of-data line or none. Squeezing
-where the layout has an offset column; otherwise -v. With --endian the
-input is the units' bytes swapped and dumped in the machine's order, which
-is what the dump in the other order shows.
+where the layout has an offset column; otherwise -v. --endian little or
+big is given both ways; or only to -r, with the units' bytes swapped and
+dumped in the machine's order, which is what the dump in the other order
+shows.
 """
 
 import argparse
@@ -150,11 +151,14 @@ def main():
         print("  got      %s (status %d) %s" % (got.stdout.hex(), got.returncode, got.stderr.decode(errors="replace")))
 
     for _ in range(opts.rounds):
-        endian = rng.random() < 0.25
-        layout = Layout(rng, endian)
-        if getattr(layout, "mixed", False) or layout.chars or layout.size == 1:
-            endian = False
+        # --endian given both ways, or only to -r on the dump of the units'
+        # bytes swapped (which shows what the dump in the other order shows).
+        mode = rng.choice(("host", "host", "direct", "direct", "swapped"))
+        layout = Layout(rng, mode == "swapped")
+        endian = mode == "swapped" and not (getattr(layout, "mixed", False) or layout.chars or layout.size == 1)
         args = layout.args()
+        if mode == "direct":
+            args = ["--endian", rng.choice(("little", "big", "BIG"))] + args
         # A run at the end comes back only when an end-of-data offset says
         # how far it goes.
         squeeze = layout.offset and layout.end and rng.random() < 0.7

@@ -41,6 +41,13 @@ def main():
         print(f"skipped: {opts.skip}")
         return SKIP
     binary = os.path.join(opts.bin, "quillet")
+    # A valgrind older than the compiler's debug information gives up on the
+    # whole program (valgrind 3.19 with clang 14's DWARF 5): nothing can be
+    # checked then, which is not a fault of the program.
+    probe = subprocess.run([opts.valgrind, "-q", binary, "--version"], capture_output=True, timeout=120)
+    if b"unhandled dwarf2" in probe.stderr or b"cannot read debug info" in probe.stderr.lower():
+        print("skipped: this valgrind cannot read the program's debug information")
+        return SKIP
     failures = 0
     with tempfile.TemporaryDirectory() as tmp:
         data = os.path.join(tmp, "data")

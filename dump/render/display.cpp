@@ -44,15 +44,21 @@ const char* constant_color(const print_unit& pu) {
     return r.sequence;
 }
 
-// n bytes (size to twice size) as two pieces that may overlap, both loaded
-// before either is stored.
-template <size_t size>
-void move_pair(char* to, const char* from, size_t n) {
-    char low[size], high[size];
-    std::memcpy(low, from, size);
-    std::memcpy(high, from + n - size, size);
-    std::memcpy(to, low, size);
-    std::memcpy(to + n - size, high, size);
+// Copies n bytes in whole pieces, writing up to a piece past them.
+constexpr size_t copy_piece = 32;
+void copy_pieces(char* to, const char* from, size_t n) {
+    for (size_t i = 0; i < n; i += copy_piece) std::memcpy(to + i, from + i, copy_piece);
+}
+// How far what is still to be copied must stay ahead of what is written.
+constexpr size_t copy_slack = 16 * copy_piece;
+
+// The same for a stretch that is often shorter than `fixed` pieces: those
+// copied whatever its length, so that a stretch of a length that varies
+// seldom takes a branch that varies with it.
+template <size_t fixed>
+void copy_stretch(char* to, const char* from, size_t n) {
+    std::memcpy(to, from, fixed * copy_piece);
+    for (size_t i = fixed * copy_piece; i < n; i += copy_piece) std::memcpy(to + i, from + i, copy_piece);
 }
 
 print_unit text_unit(const char* text) {
@@ -87,6 +93,41 @@ void lower_constant_colors(dump_ctl& ctl) {
             unit.print_units = std::move(lowered);
         }
 }
+
+// Copies rendered lines down to `to`, writing the colors' sequences and
+// resets around the units that take them; the places come in order.
+struct splice_writer {
+    char* to;
+    size_t copied;  // bytes of the lines copied so far
+    const char* lines;
+
+    QUILLET_INLINE void put(size_t from, size_t past, const value_colors::color& c) {
+        copy_stretch<8>(to, lines + copied, from - copied);
+        to += from - copied;
+        std::memcpy(to, c.sequence, 16);
+        if (c.length > 16) std::memcpy(to, c.sequence, c.length);
+        to += c.length;
+        copy_pieces(to, lines + from, past - from);
+        to += past - from;
+        std::memcpy(to, padded_reset, sizeof COLOR_RESET - 1);
+        // No reset after a unit of no color.
+        to += c.length ? sizeof COLOR_RESET - 1 : 0;
+        copied = past;
+    }
+};
+
+// The same for each byte value_colors::each_byte_color finds.
+struct by_byte_writer {
+    splice_writer w;
+    const std::pair<uint32_t, uint32_t>* places;  // of each position of a block
+    const value_colors::color* colors;
+    size_t length;  // of a line
+
+    QUILLET_INLINE void operator()(size_t block, size_t q, uint8_t number) {
+        const size_t line = block * length;
+        w.put(line + places[q].first, line + places[q].second, colors[number]);
+    }
+};
 
 }  // namespace
 
@@ -267,6 +308,15 @@ bool display::measure_lines(int64_t address, const unsigned char* block) {
             else hi = mid - 1;
         }
     }
+    lines_.by_position.clear();
+    if (values_->by_bytes()) {
+        uint32_t last_end = 0;
+        for (size_t q = 0; q < static_cast<size_t>(bs); ++q) {
+            const value_colors::spot* s = values_->spot_at(q);
+            lines_.by_position.push_back(s ? lines_.prints[s->print] : std::pair{last_end, last_end});
+            if (s) last_end = lines_.prints[s->print].second;
+        }
+    }
     lines_.first = address;
     lines_.last = offsets.empty() ? INT64_MAX : lo;
     lines_.length = length;
@@ -290,98 +340,75 @@ size_t display::render_spliced(int64_t address, const unsigned char* blocks, siz
     const int64_t after = (lines_.last - address) / bs;  // blocks after this one with as long a line
     if (after < static_cast<int64_t>(k) - 1) k = static_cast<size_t>(after) + 1;
     while (k > 1 && !plain_.program->lines_valid_for(address + static_cast<int64_t>(k - 1) * bs)) k /= 2;
-    // The sequences go where the units that take them print in the lines.
-    insertions_.clear();
-    values_->each_color(blocks, k, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) {
-        const auto [from, to] = lines_.prints[s.print];
-        insertions_.push_back({j * length + from, c.sequence, c.length, j});
-        insertions_.push_back({j * length + to, padded_reset, sizeof COLOR_RESET - 1, j});
-        return true;
-    });
-    size_t extra = 0;
-    for (;;) {
-        while (!insertions_.empty() && insertions_.back().block >= k) insertions_.pop_back();
-        extra = 0;
-        for (const insertion& ins : insertions_) extra += ins.length;
-        if (k == 1 || (k + 32) * per_block + extra <= output_buffer::capacity / 2) break;
-        k /= 2;
-    }
-    if ((k + 32) * per_block + extra > output_buffer::capacity / 2) return 0;
+    // The lines are rendered above the room their sequences can take, then
+    // copied down to where they belong with each colored unit's sequence
+    // and the reset written around it, in one pass in their order. What is
+    // still to be copied stays ahead of what is written by more than the
+    // pieces copied at once, so pieces copied whole may run past their end.
+    // Where the blocks before held no colored unit, the lines are rendered
+    // in place without that room, and moved up only when they hold one.
+    const bool in_place = !lines_.colored;
+    auto room_for = [&](size_t n) { return n * values_->escape_room() + copy_slack; };
+    auto taken = [&](size_t n) { return (n + 32) * per_block + (in_place ? 0 : room_for(n)); };
+    while (k > 1 && taken(k) > output_buffer::capacity / 2) k /= 2;
+    if (taken(k) > output_buffer::capacity / 2) return 0;
 
     output_buffer& out = std_out();
-    char* const start = out.reserve((k + 32) * per_block + extra);
+    char* const start = out.reserve(taken(k));
+    char* const lines = in_place ? start : start + room_for(k);
+    out.commit(lines);
     plain_ctl_->cur_address = address;
     const size_t done = plain_.program->render_lines(*plain_ctl_, blocks, k);
     char* const end = out.reserve(0);
-    if (done == 0) return 0;
-    if (end != start + done * length) {
+    if (done == 0 || end != lines + done * length) {
         // Lines of another length than measured: printed again from the
         // whole model.
         out.commit(start);
-        lines_.measured = false;
+        if (done != 0) lines_.measured = false;
         return 0;
     }
-    while (!insertions_.empty() && insertions_.back().block >= done) {
-        extra -= insertions_.back().length;
-        insertions_.pop_back();
+    if (!in_place) {
+        lines_.colored = finish_spliced(start, lines, blocks, done);
+        return done;
     }
-    if (insertions_.empty()) {
+    if (values_->first_colored(blocks, done) == done) {
         out.commit(end);
         return done;
     }
-    // The lines move up to make room, from the last insertion to the first.
-    // Each move loads a piece before it stores it, and the target lies
-    // above the source, so no piece overwrites bytes still to be moved.
-    auto move_up = [](char* to, const char* from, size_t n) {
-        if (n >= 32) {
-            char head[32];
-            std::memcpy(head, from, 32);
-            size_t i = n;
-            for (; i >= 64; i -= 32) {
-                char piece[32];
-                std::memcpy(piece, from + i - 32, 32);
-                std::memcpy(to + i - 32, piece, 32);
-            }
-            char piece[32];
-            std::memcpy(piece, from + i - 32, 32);
-            std::memcpy(to + i - 32, piece, 32);
-            std::memcpy(to, head, 32);
-        } else if (n >= 16) {
-            move_pair<16>(to, from, n);
-        } else if (n >= 8) {
-            move_pair<8>(to, from, n);
-        } else if (n >= 4) {
-            move_pair<4>(to, from, n);
-        } else {
-            for (size_t i = n; i-- > 0;) to[i] = from[i];
-        }
-    };
-    // A sequence of 4 to 16 bytes in two moves that overlap.
-    auto put = [](char* to, const char* sequence, size_t n) {
-        if (n >= 8) {
-            std::memcpy(to, sequence, 8);
-            std::memcpy(to + n - 8, sequence + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, sequence, 4);
-            std::memcpy(to + n - 4, sequence + n - 4, 4);
-        } else {
-            std::memcpy(to, sequence, n);
-        }
-    };
-    char* source_end = end;
-    char* target_end = end + extra;
-    for (auto it = insertions_.rbegin(); it != insertions_.rend(); ++it) {
-        char* from = start + it->at;
-        const size_t n = static_cast<size_t>(source_end - from);
-        target_end -= n;
-        move_up(target_end, from, n);
-        target_end -= it->length;
-        if (it->length <= 16) put(target_end, it->sequence, it->length);
-        else std::memcpy(target_end, it->sequence, it->length);
-        source_end = from;
+    lines_.colored = true;
+    // The lines, the room before them and what is read past them must fit
+    // what was taken; else they are printed again, with the room from the
+    // next blocks on.
+    if (room_for(done) + done * length + copy_slack > taken(k)) {
+        out.commit(start);
+        return 0;
     }
-    out.commit(end + extra);
+    std::memmove(start + room_for(done), lines, done * length);
+    lines_.colored = finish_spliced(start, start + room_for(done), blocks, done);
     return done;
+}
+
+bool display::finish_spliced(char* start, const char* lines, const unsigned char* blocks, size_t done) {
+    output_buffer& out = std_out();
+    const size_t length = lines_.length;
+    const std::pair<uint32_t, uint32_t>* const prints = lines_.prints.data();
+    splice_writer w{start, 0, lines};
+    if (values_->by_bytes()) {
+        // Without a branch on whether the byte takes a color: a byte of no
+        // color copies its unit with sequences of no bytes.
+        w = values_->each_byte_color(blocks, done, by_byte_writer{w, lines_.by_position.data(), values_->colors(), length}).w;
+        std::memmove(w.to, lines + w.copied, done * length - w.copied);
+        out.commit(w.to + (done * length - w.copied));
+        return w.copied != 0;
+    }
+    values_->each_color(blocks, done, [&](size_t j, const value_colors::spot& s, const value_colors::color& c) QUILLET_INLINE {
+        const size_t line = j * length;
+        w.put(line + prints[s.print].first, line + prints[s.print].second, c);
+        return true;
+    });
+    std::memmove(w.to, lines + w.copied, done * length - w.copied);
+    out.commit(w.to + (done * length - w.copied));
+    return w.copied != 0;
 }
 
 void display::render_with(variant& v, int64_t address, const unsigned char* blocks, size_t count) {

@@ -71,6 +71,9 @@ private:
     // Where each print of a block starts and ends in the copy's lines, for
     // blocks from `address` on as long as they print as long a line.
     bool measure_lines(int64_t address, const unsigned char* block);
+    // Copies `done` rendered lines from `lines` down to `start` with the
+    // colors written in and commits them; returns whether any unit took one.
+    bool finish_spliced(char* start, const char* lines, const unsigned char* blocks, size_t done);
 
     dump_ctl& ctl_;
     variant full_;
@@ -90,14 +93,10 @@ private:
         size_t length = 0;
         std::vector<std::pair<uint32_t, uint32_t>> prints;  // start and end of each print
         size_t escapes = 0;  // the most bytes of sequences one line can gain
+        // For each position of a block, where the unit that shows the byte
+        // prints; an empty place where it would stand where none does.
+        std::vector<std::pair<uint32_t, uint32_t>> by_position;
+        bool colored = true;  // whether the last lines written held a colored unit
     } lines_;
     bool splice_ = false;  // value colors may be written into the copy's lines
-    // Where sequences go into the lines: in order, and where to copy them from.
-    struct insertion {
-        size_t at;
-        const char* sequence;
-        size_t length;
-        size_t block;  // the line it goes into
-    };
-    std::vector<insertion> insertions_;
 };

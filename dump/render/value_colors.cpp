@@ -40,7 +40,8 @@ struct value_colors::rule_set {
 };
 
 value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t>(std::max<int64_t>(ctl.block_size, 0))) {
-    colors_.push_back({nullptr, 0});
+    padded_.emplace_back(16, '\0');
+    colors_.push_back({padded_.back().c_str(), 0});
     std::map<const char*, uint8_t> color_of;
     auto color_number = [&](const char* sequence) {
         auto [it, added] = color_of.emplace(sequence, static_cast<uint8_t>(colors_.size()));
@@ -103,6 +104,16 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
     // Places of larger blocks do not fit the 16 bits of a slice.
     if (starts_.size() <= listed_starts && block_size_ <= slice_bytes)
         for (unsigned char b : starts_) wanted_.push_back(lanes{} + b);
+#if QUILLET_X86_KERNELS
+    // One byte is compared faster than two table lookups; from three on
+    // the lookups win.
+    const vector_isa isa = current_vector_isa();
+    nibbles_ = wanted_.size() >= 3 && (isa == vector_isa::avx2 || isa == vector_isa::ssse3);
+    for (size_t k = 0; nibbles_ && k < starts_.size(); ++k) {
+        low_nibbles_[starts_[k] & 0x0f] |= static_cast<unsigned char>(1u << k);
+        high_nibbles_[starts_[k] >> 4] |= static_cast<unsigned char>(1u << k);
+    }
+#endif
     std::stable_sort(spots_.begin(), spots_.end(), [](const spot& a, const spot& b) { return a.pos < b.pos; });
     for (size_t i = 1; i < spots_.size(); ++i) in_order_ &= spots_[i - 1].print < spots_[i].print;
     // Exact for positions below 2^20 in blocks of at most 2^20 bytes.
@@ -112,6 +123,13 @@ value_colors::value_colors(const dump_ctl& ctl) : block_size_(static_cast<size_t
     for (const spot& s : spots_)
         if (static_cast<size_t>(s.pos) <= block_size_) ++first_at_[static_cast<size_t>(s.pos) + 1];
     for (size_t q = 1; q < first_at_.size(); ++q) first_at_[q] += first_at_[q - 1];
+    by_bytes_ = fits_ && in_order_ && !wanted_.empty() && block_inverse_ != 0;
+    for (size_t q = 0; by_bytes_ && q < block_size_; ++q) {
+        const uint32_t n = first_at_[q + 1] - first_at_[q];
+        by_bytes_ = n == 0 || (n == 1 && spots_[first_at_[q]].by_byte);
+        by_position_.push_back(n ? spots_[first_at_[q]].by_byte : no_colors_);
+    }
+    if (!by_bytes_) by_position_.clear();
 }
 
 value_colors::~value_colors() = default;

@@ -20,6 +20,15 @@
 #include <vector>
 
 #include "dump/format_model.h"
+#include "dump/render/fast/kernel/vector_isa.h"
+
+#if QUILLET_X86_KERNELS
+#include <immintrin.h>
+#endif
+
+// The scan calls a function for each unit it finds: inlined, so that a
+// colored unit costs no call and no reload of what the caller keeps.
+#define QUILLET_INLINE __attribute__((always_inline))
 
 // A rule without an offset that colors the unit's whole value when it
 // equals a number.
@@ -69,12 +78,41 @@ public:
         for (size_t first = 0; first < count; first += per_slice) {
             const size_t n = std::min(per_slice, count - first);
             bool go_on = true;
-            each_color_in_slice(blocks + first * block_size_, n, [&](size_t j, const spot& s, const color& c) {
+            each_color_in_slice(blocks + first * block_size_, n, [&](size_t j, const spot& s, const color& c) QUILLET_INLINE {
                 return go_on = f(first + j, s, c);
             });
             if (!go_on) return;
         }
     }
+    // Whether each_byte_color serves the layout: units of one byte that
+    // print in the order of their bytes, at most one at each position, and
+    // few bytes to look for.
+    bool by_bytes() const { return by_bytes_; }
+    // Calls f(index, position, color number) for each byte of `count`
+    // consecutive blocks that a colored value can start with, in order; the
+    // number is 0 where no unit takes a color there. Only when by_bytes().
+    // f is taken and given back by value, so that what it keeps stays in
+    // registers rather than in memory its writes may touch.
+    template <typename F>
+    F each_byte_color(const unsigned char* blocks, size_t count, F f) const {
+        const size_t per_slice = std::max<size_t>(1, slice_bytes / block_size_);
+        for (size_t first = 0; first < count; first += per_slice) {
+            const size_t n = std::min(per_slice, count - first);
+            const unsigned char* slice = blocks + first * block_size_;
+#if QUILLET_X86_KERNELS
+            if (nibbles_) {
+                f = byte_colors_by_halves(slice, n * block_size_, first, f);
+                continue;
+            }
+#endif
+            f = byte_colors_listed(slice, n * block_size_, first, f);
+        }
+        return f;
+    }
+    // The colors by their numbers; 0 stands for none, of no bytes.
+    const color* colors() const { return colors_.data(); }
+    // The unit at a position of the block, or nullptr. Only when by_bytes().
+    const spot* spot_at(size_t q) const { return first_at_[q] < first_at_[q + 1] ? &spots_[first_at_[q]] : nullptr; }
     // Whether some unit of the block takes a color.
     bool any(const unsigned char* block) const;
     // The first of `count` consecutive blocks for which any() holds, or count.
@@ -99,7 +137,7 @@ private:
             found_.clear();
             return go_on;
         };
-        each_start(blocks, count * bs, [&](size_t at) {
+        each_start(blocks, count * bs, [&](size_t at) QUILLET_INLINE {
             if (in_order_) {
                 block = block_of(at);
                 block_start = block * bs;
@@ -125,6 +163,39 @@ private:
         });
         flush();
     }
+    // each_byte_color for the bytes of one slice, its first block the
+    // `first` of those each_byte_color was given.
+    template <typename F>
+    F byte_colors_listed(const unsigned char* slice, size_t size, size_t first, F f) const {
+        const size_t bs = block_size_;
+        const uint64_t inverse = block_inverse_;
+        const uint8_t* const* const by_position = by_position_.data();
+        each_start(slice, size, [&](size_t at) QUILLET_INLINE {
+            const size_t block = static_cast<size_t>((static_cast<uint64_t>(at) * inverse) >> 40);
+            const size_t q = at - block * bs;
+            f(first + block, q, by_position[q][slice[at]]);
+            return true;
+        });
+        return f;
+    }
+#if QUILLET_X86_KERNELS
+    template <typename F>
+    __attribute__((target("ssse3"))) F byte_colors_by_halves(const unsigned char* slice, size_t size, size_t first,
+                                                            F f) const {
+        const size_t bs = block_size_;
+        const uint64_t inverse = block_inverse_;
+        const uint8_t* const* const by_position = by_position_.data();
+        auto g = [&](size_t at) QUILLET_INLINE {
+            const size_t block = static_cast<size_t>((static_cast<uint64_t>(at) * inverse) >> 40);
+            const size_t q = at - block * bs;
+            f(first + block, q, by_position[q][slice[at]]);
+            return true;
+        };
+        for (size_t at = each_nibble_start(slice, size, g); at < size; ++at)
+            if (may_start_[slice[at]]) g(at);
+        return f;
+    }
+#endif
     // Calls g(position) for each of the `size` bytes that a colored value
     // can start with, in order, until g returns false.
     template <typename G>
@@ -148,35 +219,80 @@ private:
     // The listed bytes, 64 at a time: returns where the rest begins, or
     // size when g stopped. The places found among 64 bytes are gathered
     // without a branch for each (random bytes make such branches
-    // unforeseeable), then g is called for each.
+    // unforeseeable), and g is called for those of some 1024 bytes at once,
+    // so that how many there are is seldom a branch either.
     template <size_t n, typename G>
-    size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
+    QUILLET_INLINE size_t each_listed_start(const unsigned char* bytes, size_t size, G& g) const {
         lanes wanted[n];
         for (size_t k = 0; k < n; ++k) wanted[k] = wanted_[k];
-        uint16_t places[64 + 8];
+        constexpr size_t chunk = 1024;
+        uint16_t places[chunk + 8];
         size_t at = 0;
-        for (; at + 64 <= size; at += 64) {
-            unsigned masks[4];
-            for (size_t part = 0; part < 4; ++part) {
-                lanes x;
-                std::memcpy(&x, bytes + at + 16 * part, 16);
-                auto hits = x == wanted[0];
-                for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
-                masks[part] = lane_mask(hits);
-            }
-            if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+        while (at + 64 <= size) {
+            const size_t chunk_end = std::min(at + chunk, size - size % 64);
             size_t found = 0;
-            for (size_t part = 0; part < 8; ++part) {
-                const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
-                const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
-                std::memcpy(places + found, &p, sizeof p);
-                found += l.count;
+            for (; at < chunk_end; at += 64) {
+                unsigned masks[4];
+                for (size_t part = 0; part < 4; ++part) {
+                    lanes x;
+                    std::memcpy(&x, bytes + at + 16 * part, 16);
+                    auto hits = x == wanted[0];
+                    for (size_t k = 1; k < n; ++k) hits |= x == wanted[k];
+                    masks[part] = lane_mask(hits);
+                }
+                if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+                for (size_t part = 0; part < 8; ++part) {
+                    const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
+                    const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
+                    std::memcpy(places + found, &p, sizeof p);
+                    found += l.count;
+                }
             }
             for (size_t i = 0; i < found; ++i)
                 if (!g(places[i])) return size;
         }
         return at;
     }
+#if QUILLET_X86_KERNELS
+    // The same for several listed bytes, found by the two halves of each
+    // byte at a cost that does not grow with how many are listed: each
+    // listed byte has a bit, set in the entry of its low half in one table
+    // and of its high half in the other; a byte is listed when the entries
+    // of its halves share a bit.
+    template <typename G>
+    QUILLET_INLINE __attribute__((target("ssse3"))) size_t each_nibble_start(const unsigned char* bytes, size_t size, G& g) const {
+        const __m128i low_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_nibbles_));
+        const __m128i high_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high_nibbles_));
+        const __m128i halves = _mm_set1_epi8(0x0f);
+        constexpr size_t chunk = 1024;
+        uint16_t places[chunk + 8];
+        size_t at = 0;
+        while (at + 64 <= size) {
+            const size_t chunk_end = std::min(at + chunk, size - size % 64);
+            size_t found = 0;
+            for (; at < chunk_end; at += 64) {
+                unsigned masks[4];
+                for (size_t part = 0; part < 4; ++part) {
+                    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + 16 * part));
+                    const __m128i low = _mm_shuffle_epi8(low_table, _mm_and_si128(x, halves));
+                    const __m128i high = _mm_shuffle_epi8(high_table, _mm_and_si128(_mm_srli_epi16(x, 4), halves));
+                    const __m128i none = _mm_cmpeq_epi8(_mm_and_si128(low, high), _mm_setzero_si128());
+                    masks[part] = ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xffff;
+                }
+                if (!(masks[0] | masks[1] | masks[2] | masks[3])) continue;
+                for (size_t part = 0; part < 8; ++part) {
+                    const place_list& l = place_lists[(masks[part / 2] >> (8 * (part % 2))) & 0xff];
+                    const places8 p = l.place + static_cast<uint16_t>(at + 8 * part);
+                    std::memcpy(places + found, &p, sizeof p);
+                    found += l.count;
+                }
+            }
+            for (size_t i = 0; i < found; ++i)
+                if (!g(places[i])) return size;
+        }
+        return at;
+    }
+#endif
     typedef uint16_t places8 __attribute__((vector_size(16)));
     struct place_list {
         places8 place;  // the set bits of a byte, lowest first
@@ -205,6 +321,9 @@ private:
     std::vector<spot> spots_;  // by position in the block
     std::vector<uint32_t> first_at_;  // the first spot at each position, and the end
     bool in_order_ = true;
+    bool by_bytes_ = false;
+    std::vector<const uint8_t*> by_position_;  // the color of each byte at each position
+    uint8_t no_colors_[256] = {};
     uint64_t block_inverse_ = 0;  // 2^40 / block size, rounded up; 0 for blocks over 2^20 bytes  // by position, the spots are in the order they print
     struct hit {
         const spot* where;
@@ -219,4 +338,10 @@ private:
     unsigned char may_start_[256] = {};
     std::vector<unsigned char> starts_;
     std::vector<lanes> wanted_;  // each listed byte in all 16 lanes
+#if QUILLET_X86_KERNELS
+    // The listed bytes by their halves, where the vector kernels can look
+    // for them so.
+    bool nibbles_ = false;
+    unsigned char low_nibbles_[16] = {}, high_nibbles_[16] = {};
+#endif
 };

@@ -41,6 +41,10 @@ std::string quoted(std::string_view s) {
     return out + "'";
 }
 
+// Translated once (below): a block is tried as the end-of-data line before
+// it is read, and that try fails at the line end on every block.
+const std::string& a_blank();
+
 std::string with_name(const char* format, const std::string& name) {
     char buf[256];
     std::snprintf(buf, sizeof buf, format, name.c_str());
@@ -64,9 +68,11 @@ bool parse_core(const char* p, size_t n, int radix, uint64_t& value) {
     for (; i < n; ++i) {
         const int d = digit_value(p[i]);
         if (d >= radix) return false;
-        if (v > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(d)) / static_cast<uint64_t>(radix))
+        // Overflow told by the arithmetic itself: a division a digit costs more
+        // than the rest of the field.
+        if (__builtin_mul_overflow(v, static_cast<uint64_t>(radix), &v) ||
+            __builtin_add_overflow(v, static_cast<uint64_t>(d), &v))
             return false;
-        v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
     }
     value = negative ? ~v + 1 : v;
     return true;
@@ -129,27 +135,59 @@ bool block_matcher::read_number(const element& e, const field_info& f, const cha
         store_unit(v, raw, f.byte_count, order_);
         v = load_unit(raw, f.byte_count, f.is_signed, order_);
     }
-    const std::string printed = f.print(v);
+    // The text the value is printed as, which the text read must be.
+    char small[128];
+    std::string large;
+    std::string_view printed;
+    const size_t length = f.print_to(v, small, sizeof small);
+    if (length < sizeof small) {
+        printed = std::string_view(small, length);
+    } else {
+        large = f.print(v);
+        printed = large;
+    }
     size_t rl = 0, rt = 0;
     while (rl < printed.size() && blank(printed[rl])) ++rl;
     while (rt < printed.size() - rl && blank(printed[printed.size() - 1 - rt])) ++rt;
     if (n == 0 && printed.size() != rl) return fail();
-    if (!same_text(std::string_view(printed).substr(rl, printed.size() - rl - rt), core, n, f.hex)) return fail();
+    if (!same_text(printed.substr(rl, printed.size() - rl - rt), core, n, f.hex)) return fail();
     if (lead > rl || (lead < rl && !loose)) return fail();
     size_t trail = 0;
     while (trail < rt && blank(at(q, text))) ++q, ++trail;
     if (trail < rt && !e.rflex && !layout_.hex_only) {
         why.at = q;
-        why.expected = _("a blank");
+        why.expected = a_blank();
         return false;
     }
     value = v;
     return true;
 }
 
+namespace {
+
+const std::string& a_line_end() {
+    static const std::string text = _("a line end");
+    return text;
+}
+
+const std::string& a_blank() {
+    static const std::string text = _("a blank");
+    return text;
+}
+
+}  // namespace
+
 bool block_matcher::read_chars(const element& e, const field_info& f, const char*& q, const text_span& text,
                                int& byte, mismatch& why) {
     const char* start = q;
+    if (!f.packed_keys.empty() && static_cast<size_t>(text.end - q) >= f.max_len) {
+        const int found = f.find_packed(q);
+        if (found >= 0) {
+            q += f.max_len;
+            byte = found;
+            return true;
+        }
+    }
     if (f.fixed()) {
         for (size_t k = 0; k < f.max_len && at(q, text) >= 0; ++k) ++q;
     } else {
@@ -306,7 +344,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             }
             size_t n = 0;
             while (n < most && (hex ? space(at(q, text)) : blank(at(q, text)))) ++q, ++n;
-            if (n < e.min_blanks && !relaxed) return fail(q, _("a blank"));
+            if (n < e.min_blanks && !relaxed) return fail(q, a_blank());
             break;
         }
         case element::line_end: {
@@ -321,7 +359,7 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
             const int c = at(q, text);
             if (c == '\n') ++q;
             else if (c == '\r' && at(q + 1, text) == '\n') q += 2;
-            else return fail(q, _("a line end"));
+            else return fail(q, a_line_end());
             break;
         }
         case element::value: {

@@ -39,10 +39,26 @@ struct field_info {
     // chars: the 256 texts and the byte of each
     std::vector<std::string> texts;
     std::unordered_map<std::string, int> lookup;
+    // chars whose texts all have one length of at most 8 bytes: the texts
+    // packed into words, in an open-addressed table of byte + 1 (0: free).
+    std::vector<uint64_t> packed_keys;
+    std::vector<int16_t> packed_bytes;
+    // The byte of the text of max_len bytes at p, or -1.
+    int find_packed(const char* p) const;
+
+    // Integer texts written without printf, where the conversion is one
+    // whose every flag the writer knows (checked against printf).
+    struct quick_form {
+        bool on = false, alt = false, plus = false, space = false, zero = false, upper = false, sign = false;
+        int width = 0, precision = -1;
+    } quick;
 
     bool fixed() const { return min_len == max_len; }
     // The text of an integer value (numbers, addresses).
     std::string print(uint64_t value) const;
+    // The same into buf; returns the length of the whole text, which was
+    // written only when it is less than cap.
+    size_t print_to(uint64_t value, char* buf, size_t cap) const;
 };
 
 // Analyses every print unit of the model (colors as the run decided).

@@ -225,7 +225,8 @@ void reverser::block(block_read& read, int64_t pos) {
     }
     if (addr > std::numeric_limits<int64_t>::max() - bs_)
         fail_at(pos, format(_("the block at offset %lld reaches past the largest offset"), addr));
-    pend_ = std::move(read);
+    // Swapped, not moved: the buffers of the block before are used again.
+    std::swap(pend_, read);
     pending_ = true;
     pending_pos_ = pos;
     pending_addr_ = addr;
@@ -417,12 +418,15 @@ void reverser::run() {
                     if (input_.ptr(after_pos) >= view.end && view.eof) {
                         // A last block can read like an end line too ("%c"
                         // of a digit): the end line is taken where its
-                        // offset fits, or where no block fits.
+                        // offset fits, or where no block fits. A block of no
+                        // text (units that print nothing for 0) is none:
+                        // after a block, the end offset is what is wrong.
                         const bool fits = star_ || (pending_ ? end_offset > pending_addr_ &&
                                                                    end_offset <= pending_addr_ + bs_
                                                              : end_offset == next_addr_);
                         mismatch ignored;
-                        if (fits || bs_ <= 0 || !matcher_.match_any(p, view, read, ignored)) {
+                        if (fits || bs_ <= 0 || !matcher_.match_any(p, view, read, ignored) ||
+                            (pending_ && read.end == p)) {
                             end_line(end_offset, cur_);
                             sink_->finish();
                             return;

@@ -30,7 +30,7 @@ inline const digit_tables& digit_table() { return digit_table_data; }
 
 // Eight digits of v (below base^8), the most significant in the lowest byte.
 template <unsigned base, bool upper>
-inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
+__attribute__((always_inline)) inline uint64_t eight_digits(uint64_t v, const digit_tables& t) {
     if constexpr (base == 16) {
         const uint16_t* pairs = upper ? t.hex_upper : t.hex_lower;
         return uint64_t{pairs[(v >> 24) & 255]} | uint64_t{pairs[(v >> 16) & 255]} << 16 |

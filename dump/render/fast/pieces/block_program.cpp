@@ -379,22 +379,49 @@ inline void run_lines(const int_lines& l, const unsigned char* blocks, size_t co
 template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 void int_text_run(const group& g, const unsigned char* in) {
     const int_text_shape s = g.pieces[0].text;
-    run_int_group(g, in, [s](char* p, const unsigned char* at) {
+    run_int_group(g, in, [s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
 }
 
-template <typename Write>
+// Lines of N values, each followed by the same short text: written one
+// after another without a loop, so that each value's digits are worked
+// out while the one before it is stored.
+template <int N, typename Write>
+inline void run_short_lines(const int_lines& l, const int_applications& a, const unsigned char* blocks, size_t count,
+                            Write write) {
+    uint64_t sep;
+    std::memcpy(&sep, a.text, 8);
+    const size_t text_len = a.text_len, last_len = a.last_len, step = a.step;
+    run_lines(l, blocks, count, [=](char* p, const unsigned char* in) INT_TEXT_INLINE_LAMBDA {
+        for (int i = 0; i < N - 1; ++i, in += step) {
+            p = write(p, in);
+            std::memcpy(p, &sep, 8);
+            p += text_len;
+        }
+        p = write(p, in);
+        std::memcpy(p, &sep, 8);
+        return p + last_len;
+    });
+}
+
+// `pairs`: lines of two values are written by run_short_lines. That pays
+// for decimal digits, whose divisions are long enough to overlap; longer
+// lines, and hexadecimal and octal digits, lose more registers than they gain.
+template <bool pairs = false, typename Write>
 inline void run_int_lines(const int_lines& l, const unsigned char* blocks, size_t count, Write write) {
     const int_applications a(*l.values);
     const int64_t n = l.values->iterations;
-    run_lines(l, blocks, count, [&a, n, write](char* p, const unsigned char* in) { return a.write(p, in, n, true, write); });
+    if constexpr (pairs) {
+        if (a.lead_len == 0 && a.text_len <= 8 && n == 2) return run_short_lines<2>(l, a, blocks, count, write);
+    }
+    run_lines(l, blocks, count, [&a, n, write](char* p, const unsigned char* in) INT_TEXT_INLINE_LAMBDA { return a.write(p, in, n, true, write); });
 }
 
 template <unsigned B, unsigned base, bool upper, bool sign, int W, bool plain>
 void int_text_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
     const int_text_shape s = l.values->pieces[0].text;
-    run_int_lines(l, blocks, count, [s](char* p, const unsigned char* at) {
+    run_int_lines<base == 10>(l, blocks, count, [s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_int<B, base, upper, sign, W, plain>(p, s, load_int<B, sign>(at));
     });
 }
@@ -415,7 +442,7 @@ void int_pair_run(const group& g, const unsigned char* in) {
     // The table's address in a local: the stores could alias the vector.
     const uint64_t* const entries = g.pieces[0].pairs->entries.data();
     const int_text_shape s = g.pieces[0].text;
-    run_int_group(g, in, [entries, s](char* p, const unsigned char* at) {
+    run_int_group(g, in, [entries, s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_pair<base, sign, plain>(p, s, entries, at);
     });
 }
@@ -424,7 +451,7 @@ template <unsigned base, bool sign, bool plain>
 void int_pair_lines(const int_lines& l, const unsigned char* blocks, size_t count) {
     const uint64_t* const entries = l.values->pieces[0].pairs->entries.data();
     const int_text_shape s = l.values->pieces[0].text;
-    run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) {
+    run_int_lines(l, blocks, count, [entries, s](char* p, const unsigned char* at) INT_TEXT_INLINE_LAMBDA {
         return write_pair<base, sign, plain>(p, s, entries, at);
     });
 }

@@ -16,6 +16,9 @@
 
 // Inlined into the loops that call them, where the shape stays in registers.
 #define INT_TEXT_INLINE __attribute__((always_inline)) inline
+// The same for the lambdas that carry a writer into a loop: a call per value
+// costs as much as the writing.
+#define INT_TEXT_INLINE_LAMBDA __attribute__((always_inline))
 
 // What the writer needs of a conversion; a run copies it into registers.
 struct int_text_shape {
@@ -227,13 +230,26 @@ INT_TEXT_INLINE char* write_int_text(char* out, const int_text_shape& s, uint64_
     return out + length;
 }
 
+// The words the digits of values `bytes` wide in `base` take, '#' with o
+// included.
+template <unsigned bytes, unsigned base>
+constexpr int digit_words_of() {
+    const int digits = base == 16 ? 2 * bytes : base == 8 ? (8 * bytes + 2) / 3 + 1
+                       : bytes == 1 ? 3 : bytes == 2 ? 5 : bytes == 4 ? 10 : 20;
+    return (digits + 7) / 8;
+}
+
 // The same for conversions without a width or a precision, whose output is
 // the sign or prefix and the digits alone: the sign is stored first and
-// the digits after it, over it where none shows; the leading zeros are
-// shifted out. Up to 8 * W + 2 bytes from out are written.
+// the digits after it, over it where none shows. The first word with a
+// digit is stored shifted down to it, the words after it whole; which
+// words those are is chosen in registers, not by an index into memory.
+// Up to 8 * W + 2 bytes from out are written.
 template <unsigned bytes, unsigned base, bool upper, bool sign, int W>
 INT_TEXT_INLINE char* write_int_plain(char* out, const int_text_shape& s, uint64_t v) {
     using namespace int_text_detail;
+    constexpr int D = digit_words_of<bytes, base>();
+    static_assert(D >= 1 && D <= 3 && D <= W);
     const uint64_t negative = sign ? static_cast<uint64_t>(static_cast<int64_t>(v) >> 63) : 0;
     const uint64_t m = (v ^ negative) - negative;
     int n = digit_count<bytes, base>(m);
@@ -247,12 +263,22 @@ INT_TEXT_INLINE char* write_int_plain(char* out, const int_text_shape& s, uint64
         out[0] = '0';
         out[1] = upper ? 'X' : 'x';
     }
-    // Past the digits, words that only fill the last stores.
-    uint64_t e[2 * W + 1];
-    digit_words<bytes, base, upper, W>(m, e, digit_table());
-    for (int i = W; i <= 2 * W; ++i) e[i] = zeros;
+    uint64_t x[D];
+    digit_words<bytes, base, upper, D>(m, x, digit_table());
     char* const digits = out + prefix;
-    for (int k = 0; k < W; ++k) store_digits(digits + 8 * k, places_at(e, 8 * W - n + 8 * k));
+    // f digits (1 to 8) in the first word with one, which is `skip` words in.
+    const int skip = D - (n + 7) / 8, f = n - 8 * (D - 1 - skip);
+    if constexpr (D == 1) {
+        store_digits(digits, x[0] >> 8 * (8 - f));
+    } else if constexpr (D == 2) {
+        store_digits(digits, (skip ? x[1] : x[0]) >> 8 * (8 - f));
+        store_digits(digits + f, x[1]);
+    } else {
+        const uint64_t first = skip == 0 ? x[0] : skip == 1 ? x[1] : x[2];
+        store_digits(digits, first >> 8 * (8 - f));
+        store_digits(digits + f, skip ? x[2] : x[1]);
+        store_digits(digits + f + 8, x[2]);
+    }
     return digits + n;
 }
 

@@ -226,16 +226,7 @@ size_t display::same_side(int64_t address, size_t count, bool& in_range) const {
 }
 
 void display::render_batch(const block_batch& batch) {
-    const int64_t base = ctl_.cur_address;
-    const int64_t bs = ctl_.block_size;
-    for (size_t r = 0; r < batch.shown.size(); ++r) {
-        if (r) std_out().write("*\n", 2);
-        const block_batch::run& run = batch.shown[r];
-        ctl_.cur_address = base + static_cast<int64_t>(run.first) * bs;
-        render_blocks(batch.blocks + run.first * static_cast<size_t>(bs), run.count);
-    }
-    if (batch.ends_squeezed) std_out().write("*\n", 2);
-    ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
+    render_shown_runs(ctl_, batch, [this](const unsigned char* blocks, size_t count) { render_blocks(blocks, count); });
 }
 
 void display::render_run(const unsigned char* blocks, size_t count) {

@@ -27,9 +27,28 @@
 
 #include "dump/format_model.h"
 #include "dump/input/reader.h"
+#include "lib/output.h"
 
 class block_program;
 class value_colors;
+
+// Prints a batch through render(blocks, count), one shown run after
+// another, with the "*" line between runs and after a squeezed end;
+// ctl.cur_address is at each run's first block, and after the batch at its
+// last block, as the reader left it.
+template <typename Render>
+void render_shown_runs(dump_ctl& ctl, const block_batch& batch, Render&& render) {
+    const int64_t base = ctl.cur_address;
+    const int64_t bs = ctl.block_size;
+    for (size_t r = 0; r < batch.shown.size(); ++r) {
+        if (r) std_out().write("*\n", 2);
+        const block_batch::run& run = batch.shown[r];
+        ctl.cur_address = base + static_cast<int64_t>(run.first) * bs;
+        render(batch.blocks + run.first * static_cast<size_t>(bs), run.count);
+    }
+    if (batch.ends_squeezed) std_out().write("*\n", 2);
+    ctl.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
+}
 
 class display {
 public:

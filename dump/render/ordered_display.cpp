@@ -155,16 +155,7 @@ void ordered_display::render_batch(const block_batch& batch) {
         display_->render_batch(batch);
         return;
     }
-    const int64_t base = ctl_.cur_address;
-    const int64_t bs = ctl_.block_size;
-    for (size_t r = 0; r < batch.shown.size(); ++r) {
-        if (r) std_out().write("*\n", 2);
-        const block_batch::run& run = batch.shown[r];
-        ctl_.cur_address = base + static_cast<int64_t>(run.first) * bs;
-        render_blocks(batch.blocks + run.first * static_cast<size_t>(bs), run.count);
-    }
-    if (batch.ends_squeezed) std_out().write("*\n", 2);
-    ctl_.cur_address = base + static_cast<int64_t>(batch.count - 1) * bs;
+    render_shown_runs(ctl_, batch, [this](const unsigned char* blocks, size_t count) { render_blocks(blocks, count); });
 }
 
 void ordered_display::render_bytewise(const unsigned char* blocks, size_t count) {

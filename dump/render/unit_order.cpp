@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dump/render/fast/pieces/int_format.h"
+#include "dump/render/load_value.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ typedef uint32_t lanes32 __attribute__((vector_size(16)));
 typedef uint64_t lanes64 __attribute__((vector_size(16)));
 
 template <typename V>
-inline V load_lanes(const unsigned char* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <typename V>
 inline void store_lanes(unsigned char* p, V v) {
     std::memcpy(p, &v, sizeof v);
 }
@@ -66,7 +60,7 @@ inline lanes64 reversed(lanes64 v) {
 template <typename V>
 size_t reverse_lanes(unsigned char* dst, const unsigned char* src, size_t bytes) {
     size_t i = 0;
-    for (; i + 16 <= bytes; i += 16) store_lanes(dst + i, reversed(load_lanes<V>(src + i)));
+    for (; i + 16 <= bytes; i += 16) store_lanes(dst + i, reversed(load_value<V>(src + i)));
     return i;
 }
 #endif

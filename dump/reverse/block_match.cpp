@@ -302,6 +302,13 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
         why.reach = std::max(reached, furthest);
         return false;
     };
+    // Text that must stand as it is; a mismatch points at its start.
+    auto match_exact = [&](std::string_view lit) {
+        for (size_t k = 0; k < lit.size(); ++k)
+            if (at(q + k, text) != static_cast<unsigned char>(lit[k])) return fail(q, quoted(lit));
+        q += lit.size();
+        return true;
+    };
     for (size_t i = 0; i < seq.size(); ++i) {
         const element& e = seq[i];
         switch (e.type) {
@@ -315,24 +322,13 @@ bool block_matcher::match_sequence(const std::vector<element>& seq, const char*&
                 q = r + 1;
             }
             break;
-        case element::literal: {
-            const std::string_view lit = layout_.text(e);
-            for (size_t k = 0; k < lit.size(); ++k, ++q)
-                if (at(q, text) != static_cast<unsigned char>(lit[k])) {
-                    q -= k;
-                    return fail(q, quoted(lit));
-                }
+        case element::literal:
+            if (!match_exact(layout_.text(e))) return false;
             break;
-        }
         case element::blanks: {
             const bool relaxed = prev_missing || next_missing(i);
             if (e.exact && !relaxed && !hex) {
-                const std::string_view lit = layout_.text(e);
-                for (size_t k = 0; k < lit.size(); ++k, ++q)
-                    if (at(q, text) != static_cast<unsigned char>(lit[k])) {
-                        q -= k;
-                        return fail(q, quoted(lit));
-                    }
+                if (!match_exact(layout_.text(e))) return false;
                 break;
             }
             // Before a field that may print nothing, a greedy run would

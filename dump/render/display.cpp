@@ -18,6 +18,9 @@ namespace {
 
 // Below this many blocks the reference walk is cheaper than compiling.
 constexpr uint64_t blocks_before_compiling = 16;
+// A block of at least this many bytes costs more through the reference
+// walk than compiling does: the compiled pieces take it from the first one.
+constexpr int64_t compile_at_once = 256;
 
 // The reset, with room to read 16 bytes.
 constexpr char padded_reset[16] = "\033[0m";
@@ -415,7 +418,7 @@ void display::render_with(variant& v, int64_t address, const unsigned char* bloc
         }
         // No line renderer takes the layout, and none will for the rest of
         // the input.
-        if (v.program->is_compiled() || v.blocks_seen + 1 >= blocks_before_compiling) {
+        if (v.program->is_compiled() || v.blocks_seen + 1 >= blocks_before_compiling || bs >= compile_at_once) {
             v.program->render_compiled(ctl, block, count - i);
             break;
         }

@@ -28,10 +28,6 @@ namespace {
 // fixed 16- and 32-byte moves.
 constexpr size_t slack = 32;
 
-// Blocks of at least this many bytes are compiled at once when no line
-// renderer takes them.
-constexpr int64_t compile_at_once = 256;
-
 // The longest entry a byte table holds. Longer outputs (wide fields, long
 // literal text) are printed directly: a table of them would cost 256 times
 // the output it saves.
@@ -849,15 +845,6 @@ size_t block_program::render_lines(dump_ctl& ctl, const unsigned char* blocks, s
         if (kernel_) lines(*kernel_);
         else if (fixed_) lines(*fixed_);
         else break;
-    }
-    // A block this wide costs more through the reference walk than
-    // compiling does: the compiled pieces take it from the first one.
-    if (i < count && bs >= compile_at_once) {
-        const int64_t saved = ctl.cur_address;
-        ctl.cur_address = base + static_cast<int64_t>(i) * bs;
-        render_compiled(ctl, blocks + static_cast<size_t>(bs) * i, count - i);
-        ctl.cur_address = saved;
-        i = count;
     }
     return i;
 }

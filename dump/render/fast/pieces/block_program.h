@@ -25,8 +25,7 @@ public:
     // Renders the leading blocks of `count` consecutive complete ones, the
     // first at ctl.cur_address, for as long as a whole-line renderer (the
     // vector kernel, else the template line) takes the layout at their
-    // offsets, and wide blocks that none takes through the compiled pieces;
-    // returns how many it rendered, 0 when none takes them.
+    // offsets; returns how many it rendered, 0 when none takes them.
     size_t render_lines(dump_ctl& ctl, const unsigned char* blocks, size_t count);
     // Makes the whole-line renderer for the blocks from `address` on, as
     // render_lines does, when the one at hand does not serve them (making

@@ -75,101 +75,10 @@ void pack_texts(field_info& f) {
     }
 }
 
-// The conversion of an integer unit as the quick writer reads it: flags,
-// width, precision, length letters, then d i o u x X.
-field_info::quick_form quick_form_of(const std::string& conv) {
-    field_info::quick_form q;
-    size_t i = 1;
-    for (; i < conv.size() && std::strchr("#-+ 0", conv[i]); ++i) {
-        q.alt |= conv[i] == '#';
-        q.plus |= conv[i] == '+';
-        q.space |= conv[i] == ' ';
-        q.zero |= conv[i] == '0';
-    }
-    bool left = false;
-    for (size_t k = 1; k < i; ++k) left |= conv[k] == '-';
-    for (; i < conv.size() && conv[i] >= '0' && conv[i] <= '9'; ++i) q.width = std::min(q.width * 10 + (conv[i] - '0'), 1000);
-    if (i < conv.size() && conv[i] == '.') {
-        q.precision = 0;
-        for (++i; i < conv.size() && conv[i] >= '0' && conv[i] <= '9'; ++i)
-            q.precision = std::min(q.precision * 10 + (conv[i] - '0'), 1000);
-    }
-    while (i < conv.size() && std::strchr("hljzt", conv[i])) ++i;
-    if (i + 1 != conv.size() || !std::strchr("diouxX", conv[i]) || q.width > 100 || q.precision > 100) return q;
-    if (left) q.width = -q.width;
-    q.upper = conv[i] == 'X';
-    q.sign = conv[i] == 'd' || conv[i] == 'i';
-    q.on = true;
-    return q;
-}
-
-// What printf writes for the value under the form; at most 128 bytes.
-size_t quick_print(const field_info::quick_form& q, int radix, uint64_t value, char* buf) {
-    const bool negative = q.sign && static_cast<int64_t>(value) < 0;
-    uint64_t magnitude = negative ? ~value + 1 : value;
-    char digits[24];
-    size_t nd = 0;
-    const char* set = q.upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    if (q.precision != 0 || magnitude != 0)
-        do {
-            digits[nd++] = set[magnitude % static_cast<unsigned>(radix)];
-            magnitude /= static_cast<unsigned>(radix);
-        } while (magnitude);
-    size_t zeros = q.precision > static_cast<int>(nd) ? static_cast<size_t>(q.precision) - nd : 0;
-    // '#' with octal: the first digit is a 0.
-    if (q.alt && radix == 8 && zeros == 0 && (nd == 0 || digits[nd - 1] != '0')) zeros = 1;
-    char prefix[2];
-    size_t np = 0;
-    if (q.sign) {
-        if (negative) prefix[np++] = '-';
-        else if (q.plus) prefix[np++] = '+';
-        else if (q.space) prefix[np++] = ' ';
-    }
-    if (q.alt && radix == 16 && value != 0) {
-        prefix[np++] = '0';
-        prefix[np++] = q.upper ? 'X' : 'x';
-    }
-    const size_t body = np + zeros + nd;
-    const size_t width = static_cast<size_t>(q.width < 0 ? -q.width : q.width);
-    const size_t pad = width > body ? width - body : 0;
-    size_t n = 0;
-    if (pad && q.width > 0) {
-        if (q.zero && q.precision < 0) zeros += pad;
-        else n = static_cast<size_t>(std::fill_n(buf, pad, ' ') - buf);
-    }
-    for (size_t k = 0; k < np; ++k) buf[n++] = prefix[k];
-    n = static_cast<size_t>(std::fill_n(buf + n, zeros, '0') - buf);
-    while (nd) buf[n++] = digits[--nd];
-    if (pad && q.width < 0) n = static_cast<size_t>(std::fill_n(buf + n, pad, ' ') - buf);
-    return n;
-}
-
 size_t printf_to(const field_info& f, uint64_t value, char* buf, size_t cap) {
     const int n = f.is_signed ? std::snprintf(buf, cap, f.conv.c_str(), static_cast<long long>(value))
                               : std::snprintf(buf, cap, f.conv.c_str(), static_cast<unsigned long long>(value));
     return n < 0 ? 0 : static_cast<size_t>(n);
-}
-
-// The quick writer is used only where it writes what printf writes.
-void check_quick(field_info& f) {
-    f.quick = quick_form_of(f.conv);
-    if (!f.quick.on) return;
-    uint64_t values[300];
-    size_t count = 0;
-    for (uint64_t v = 0; v < 256; ++v) values[count++] = v;
-    for (int shift = 7; shift < 64; shift += 8) {
-        const uint64_t top = uint64_t{1} << shift;
-        for (uint64_t v : {top, top - 1, ~(top - 1), ~top, ~uint64_t{0} - top}) values[count++] = v;
-    }
-    for (size_t k = 0; k < count; ++k) {
-        char a[256], b[256];
-        const size_t na = quick_print(f.quick, f.radix, values[k], a);
-        const size_t nb = printf_to(f, values[k], b, sizeof b);
-        if (na != nb || std::memcmp(a, b, na) != 0) {
-            f.quick.on = false;
-            return;
-        }
-    }
 }
 
 field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
@@ -200,7 +109,7 @@ field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
         f.is_signed = pu.kind == PRINT_SIGNED || pu.kind == PRINT_ADDRESS;
         f.radix = letter == 'o' ? 8 : (letter == 'x' || letter == 'X') ? 16 : 10;
         f.hex = f.radix == 16;
-        check_quick(f);
+        if (int_conv c; parse_int_conv(f.conv, 0, c)) f.quick = c;
         bool first_sample = true;
         auto sample = [&](uint64_t v) {
             note_text(f, f.print(v), first_sample);
@@ -274,7 +183,8 @@ field_info analyse(dump_ctl& ctl, const print_unit& pu, bool end) {
 }  // namespace
 
 size_t field_info::print_to(uint64_t value, char* buf, size_t cap) const {
-    if (quick.on && cap >= 128) return quick_print(quick, radix, value, buf);
+    if (quick && cap >= static_cast<size_t>(quick->max_length()) + 32)
+        return static_cast<size_t>(format_int(buf, *quick, value) - buf);
     return printf_to(*this, value, buf, cap);
 }
 

@@ -5,12 +5,14 @@
 // has its own text (lossless), and how to turn a text back into bytes.
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "dump/format_model.h"
+#include "dump/render/fast/pieces/int_format.h"
 
 enum class field_class : uint8_t {
     number,   // %d %i %o %u %x %X
@@ -46,12 +48,9 @@ struct field_info {
     // The byte of the text of max_len bytes at p, or -1.
     int find_packed(const char* p) const;
 
-    // Integer texts written without printf, where the conversion is one
-    // whose every flag the writer knows (checked against printf).
-    struct quick_form {
-        bool on = false, alt = false, plus = false, space = false, zero = false, upper = false, sign = false;
-        int width = 0, precision = -1;
-    } quick;
+    // Integer texts written by the forward dump's own integer writer where
+    // it takes the conversion, else by printf.
+    std::optional<int_conv> quick;
 
     bool fixed() const { return min_len == max_len; }
     // The text of an integer value (numbers, addresses).
